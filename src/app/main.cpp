@@ -1,0 +1,36 @@
+#include "app/memowindow.h"
+#include "app/messageboxprompts.h"
+#include "app/singleinstance.h"
+#include "app/terminationsignals.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    // The window needs the global pointer position and its own place on the
+    // screen, which only X11 gives a client (through XWayland on Wayland).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vlpad"));
+    // The buttons' faces take their back colours from the palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    MessageBoxPrompts prompts;
+    SingleInstance instance(SingleInstance::defaultLockPath());
+    if (!instance.acquire()) {
+        prompts.tell(QStringLiteral("既に起動されています"));
+        return 0;
+    }
+
+    MemoWindow window(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
+                      prompts);
+    QObject::connect(&window, &MemoWindow::ended, &app, [] { QCoreApplication::exit(0); });
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
+    window.start();
+    return app.exec();
+}

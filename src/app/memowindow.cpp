@@ -1,0 +1,184 @@
+#include "app/memowindow.h"
+
+#include "app/memotext.h"
+#include "app/topmost.h"
+#include "app/userprompts.h"
+#include "layout/twips.h"
+#include "picture/picturefile.h"
+#include "picture/picturepane.h"
+#include "storage/memofile.h"
+#include "window/x11windowstate.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr double designClientWidth = 4095;
+constexpr double designClientHeight = 4005;
+
+} // namespace
+
+MemoWindow::MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &prompts,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_files(std::move(files))
+    , m_settings(std::move(settings))
+    , m_prompts(prompts)
+    , m_client(new QWidget(this))
+{
+    setObjectName(QStringLiteral("vlpad"));
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vlpad.svg")));
+    m_client->setObjectName(QStringLiteral("client"));
+    m_model = WindowModel::build(this, m_client);
+    setOuterSize(designClientWidth + 2 * frameWidth * Twips::perPixel,
+                 designClientHeight + 2 * frameWidth * Twips::perPixel);
+    connectControls();
+}
+
+MemoWindow::~MemoWindow() = default;
+
+void MemoWindow::connectControls()
+{
+    connect(m_model.command2, &QPushButton::clicked, this, &MemoWindow::saveMemo);
+    connect(m_model.msave, &QAction::triggered, this, &MemoWindow::saveMemo);
+    connect(m_model.command1, &QPushButton::clicked, this, &MemoWindow::endWithQuestion);
+    connect(m_model.send, &QAction::triggered, this, &MemoWindow::saveAndQuit);
+    connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
+}
+
+void MemoWindow::start()
+{
+    moveToCorner();
+    fitMainMemo();
+    setMemoText(m_model.text1, MemoFile::load(m_files.memoFile()));
+    m_model.picture1->setPicture(PictureFile::load(m_files.pictureFile()));
+    m_model.text1->setFocus();
+    SetTopMost(this, 1);
+    readSettings();
+    m_model.timer1->start();
+}
+
+void MemoWindow::moveToCorner()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
+    move(corner.x(), corner.y());
+}
+
+void MemoWindow::fitMainMemo()
+{
+    const QRect kept = m_model.text1->geometry();
+    const double left = Twips::fromPixels(kept.x());
+    const double top = Twips::fromPixels(kept.y());
+    const double buttonColumn = Twips::fromPixels(m_model.command1->width());
+    m_model.text1->setGeometry(
+        Twips::toRect(left, top, scaleWidth() - buttonColumn, scaleHeight()));
+}
+
+double MemoWindow::scaleWidth() const
+{
+    return Twips::fromPixels(m_client->width());
+}
+
+double MemoWindow::scaleHeight() const
+{
+    return Twips::fromPixels(m_client->height());
+}
+
+void MemoWindow::setOuterSize(double widthTwips, double heightTwips)
+{
+    const QSize outer(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+    setFixedSize(outer);
+    m_client->setGeometry(frameWidth, frameWidth, outer.width() - 2 * frameWidth,
+                          outer.height() - 2 * frameWidth);
+}
+
+void MemoWindow::readSettings()
+{
+    m_model.hscroll1->setValue(m_settings.size());
+    m_model.hscroll2->setValue(m_settings.font());
+}
+
+void MemoWindow::writeSettings()
+{
+    m_settings.write(m_model.hscroll1->value(), m_model.hscroll2->value());
+}
+
+bool MemoWindow::saveMemo()
+{
+    const QString path = m_files.memoFile();
+    const QString failure = MemoFile::save(path, memoText(m_model.text1));
+    if (failure.isEmpty())
+        return true;
+    m_prompts.tell(QStringLiteral("テキストを保存できませんでした。\r\n") + path +
+                   QStringLiteral("\r\n") + failure);
+    return false;
+}
+
+void MemoWindow::endWithQuestion()
+{
+    hide();
+    if (m_prompts.ask(QStringLiteral("テキストを保存しますか？")) == UserPrompts::Answer::Yes &&
+        !saveMemo()) {
+        showAgain();
+        return;
+    }
+    close();
+}
+
+void MemoWindow::saveAndQuit()
+{
+    if (saveMemo())
+        close();
+}
+
+void MemoWindow::quitWithoutSaving()
+{
+    close();
+}
+
+void MemoWindow::showAgain()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void MemoWindow::closeEvent(QCloseEvent *event)
+{
+    // However the window is closed, the size step and the font size are
+    // stored; the memo is saved only by the commands that say so.
+    if (!m_unloaded) {
+        m_unloaded = true;
+        writeSettings();
+        m_model.timer1->stop();
+        emit ended();
+    }
+    event->accept();
+}
+
+void MemoWindow::showEvent(QShowEvent *event)
+{
+    X11WindowState::keepOffTaskbar(this);
+    QWidget::showEvent(event);
+}
+
+void MemoWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+    painter.setPen(palette().color(QPalette::Window));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+}

@@ -1,0 +1,46 @@
+#include "app/messageboxprompts.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void prepare(QMessageBox &box, const QString &text, const QString &title)
+{
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    // The texts join their lines with CR LF; a label breaks lines at LF alone.
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+} // namespace
+
+UserPrompts::Answer MessageBoxPrompts::ask(const QString &text)
+{
+    QMessageBox box;
+    prepare(box, text, applicationTitle());
+    QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == no ? Answer::No : Answer::Yes;
+}
+
+void MessageBoxPrompts::tell(const QString &text, const QString &title)
+{
+    QMessageBox box;
+    prepare(box, text, title);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at)
+{
+    return menu->exec(at);
+}

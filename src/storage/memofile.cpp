@@ -1,0 +1,50 @@
+#include "storage/memofile.h"
+
+#include "storage/memocodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace MemoFile {
+
+QString load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return MemoCodec::decode(file.readAll());
+}
+
+namespace {
+
+// The file that a save must replace: the target of a symbolic link rather
+// than the link itself.
+QString fileToReplace(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+} // namespace
+
+QString save(const QString &path, QStringView text)
+{
+    const QByteArray bytes = MemoCodec::encode(text);
+    QSaveFile file(fileToReplace(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace MemoFile

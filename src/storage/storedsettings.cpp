@@ -1,0 +1,60 @@
+#include "storage/storedsettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString sizeKey = QStringLiteral("vl/size");
+const QString fontKey = QStringLiteral("vl/font");
+
+int readSetting(const QString &path, const QString &key, int min, int max, int fallback)
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    const QVariant stored = ini.value(key);
+    if (stored.typeId() != QMetaType::QString)
+        return fallback;
+    return parseSetting(stored.toString(), min, max, fallback);
+}
+
+} // namespace
+
+int parseSetting(QStringView stored, int min, int max, int fallback)
+{
+    const QStringView digits = stored.trimmed();
+    if (digits.isEmpty() || digits.size() > 6)
+        return fallback;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return fallback;
+    const int value = digits.toInt();
+    return value >= min && value <= max ? value : fallback;
+}
+
+StoredSettings::StoredSettings(QString iniPath) : m_path(std::move(iniPath)) {}
+
+QString StoredSettings::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/KWR.conf");
+}
+
+int StoredSettings::size() const
+{
+    return readSetting(m_path, sizeKey, sizeMin, sizeMax, sizeDefault);
+}
+
+int StoredSettings::font() const
+{
+    return readSetting(m_path, fontKey, fontMin, fontMax, fontDefault);
+}
+
+bool StoredSettings::write(int size, int font) const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.setValue(sizeKey, QString::number(size));
+    ini.setValue(fontKey, QString::number(font));
+    ini.sync();
+    // FormatError speaks of what was read; the values are written all the same.
+    return ini.status() != QSettings::AccessError;
+}

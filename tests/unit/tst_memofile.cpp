@@ -1,0 +1,101 @@
+#include "storage/memofile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestMemoFile : public QObject {
+    Q_OBJECT
+private slots:
+    void missingFileIsEmptyMemo();
+    void saveThenLoadKeepsEveryByte();
+    void saveReplacesWholeFile();
+    void symlinkKeepsItsLink();
+    void permissionsAreKept();
+    void failedSaveKeepsOldFileAndSaysWhy();
+};
+
+void TestMemoFile::missingFileIsEmptyMemo()
+{
+    QTemporaryDir dir;
+    QCOMPARE(MemoFile::load(dir.filePath(u"_vl.txt"_s)), QString());
+}
+
+void TestMemoFile::saveThenLoadKeepsEveryByte()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    const QByteArray original = "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba;
+    writeAll(path, original);
+    const QString memo = MemoFile::load(path);
+    QCOMPARE(memo, u"メモ\n～\n"_s);
+    QCOMPARE(MemoFile::save(path, memo), QString());
+    QCOMPARE(readAll(path), original);
+}
+
+void TestMemoFile::saveReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, QByteArray(1000, 'x'));
+    QCOMPARE(MemoFile::save(path, u"ab"_s), QString());
+    QCOMPARE(readAll(path), "ab"_ba);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
+}
+
+void TestMemoFile::symlinkKeepsItsLink()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"real.txt"_s);
+    const QString link = dir.filePath(u"_vl.txt"_s);
+    writeAll(target, "old"_ba);
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(MemoFile::save(link, u"new"_s), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), "new"_ba);
+}
+
+void TestMemoFile::permissionsAreKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, "old"_ba);
+    const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, shared));
+    QCOMPARE(MemoFile::save(path, u"new"_s), QString());
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), shared);
+}
+
+void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy()
+{
+    QTemporaryDir dir;
+    // A folder in place of the file cannot be replaced by a rename.
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
+    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+QTEST_APPLESS_MAIN(TestMemoFile)
+#include "tst_memofile.moc"
