@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // The window needs the global pointer position and its own place on the
     // screen, which only X11 gives a client (through XWayland on Wayland).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -35,8 +35,7 @@ MemoWindow::MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &pro
     , m_files(std::move(files))
     , m_settings(std::move(settings))
     , m_prompts(prompts)
-    , m_client(new QWidget(this))
-{
+    , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
     setWindowIcon(QIcon(QStringLiteral(":/icons/vlpad.svg")));
@@ -49,8 +48,7 @@ MemoWindow::MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &pro
 
 MemoWindow::~MemoWindow() = default;
 
-void MemoWindow::connectControls()
-{
+void MemoWindow::connectControls() {
     connect(m_model.command2, &QPushButton::clicked, this, &MemoWindow::saveMemo);
     connect(m_model.msave, &QAction::triggered, this, &MemoWindow::saveMemo);
     connect(m_model.command1, &QPushButton::clicked, this, &MemoWindow::endWithQuestion);
@@ -58,8 +56,7 @@ void MemoWindow::connectControls()
     connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
 }
 
-void MemoWindow::start()
-{
+void MemoWindow::start() {
     moveToCorner();
     fitMainMemo();
     setMemoText(m_model.text1, MemoFile::load(m_files.memoFile()));
@@ -70,15 +67,13 @@ void MemoWindow::start()
     m_model.timer1->start();
 }
 
-void MemoWindow::moveToCorner()
-{
+void MemoWindow::moveToCorner() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
     move(corner.x(), corner.y());
 }
 
-void MemoWindow::fitMainMemo()
-{
+void MemoWindow::fitMainMemo() {
     const QRect kept = m_model.text1->geometry();
     const double left = Twips::fromPixels(kept.x());
     const double top = Twips::fromPixels(kept.y());
@@ -87,37 +82,31 @@ void MemoWindow::fitMainMemo()
         Twips::toRect(left, top, scaleWidth() - buttonColumn, scaleHeight()));
 }
 
-double MemoWindow::scaleWidth() const
-{
+double MemoWindow::scaleWidth() const {
     return Twips::fromPixels(m_client->width());
 }
 
-double MemoWindow::scaleHeight() const
-{
+double MemoWindow::scaleHeight() const {
     return Twips::fromPixels(m_client->height());
 }
 
-void MemoWindow::setOuterSize(double widthTwips, double heightTwips)
-{
+void MemoWindow::setOuterSize(double widthTwips, double heightTwips) {
     const QSize outer(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFixedSize(outer);
     m_client->setGeometry(frameWidth, frameWidth, outer.width() - 2 * frameWidth,
                           outer.height() - 2 * frameWidth);
 }
 
-void MemoWindow::readSettings()
-{
+void MemoWindow::readSettings() {
     m_model.hscroll1->setValue(m_settings.size());
     m_model.hscroll2->setValue(m_settings.font());
 }
 
-void MemoWindow::writeSettings()
-{
+void MemoWindow::writeSettings() {
     m_settings.write(m_model.hscroll1->value(), m_model.hscroll2->value());
 }
 
-bool MemoWindow::saveMemo()
-{
+bool MemoWindow::saveMemo() {
     const QString path = m_files.memoFile();
     const QString failure = MemoFile::save(path, memoText(m_model.text1));
     if (failure.isEmpty())
@@ -127,8 +116,7 @@ bool MemoWindow::saveMemo()
     return false;
 }
 
-void MemoWindow::endWithQuestion()
-{
+void MemoWindow::endWithQuestion() {
     hide();
     if (m_prompts.ask(QStringLiteral("テキストを保存しますか？")) == UserPrompts::Answer::Yes &&
         !saveMemo()) {
@@ -138,26 +126,22 @@ void MemoWindow::endWithQuestion()
     close();
 }
 
-void MemoWindow::saveAndQuit()
-{
+void MemoWindow::saveAndQuit() {
     if (saveMemo())
         close();
 }
 
-void MemoWindow::quitWithoutSaving()
-{
+void MemoWindow::quitWithoutSaving() {
     close();
 }
 
-void MemoWindow::showAgain()
-{
+void MemoWindow::showAgain() {
     show();
     raise();
     activateWindow();
 }
 
-void MemoWindow::closeEvent(QCloseEvent *event)
-{
+void MemoWindow::closeEvent(QCloseEvent *event) {
     // However the window is closed, the size step and the font size are
     // stored; the memo is saved only by the commands that say so.
     if (!m_unloaded) {
@@ -169,14 +153,12 @@ void MemoWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MemoWindow::showEvent(QShowEvent *event)
-{
+void MemoWindow::showEvent(QShowEvent *event) {
     X11WindowState::keepOffTaskbar(this);
     QWidget::showEvent(event);
 }
 
-void MemoWindow::paintEvent(QPaintEvent *)
-{
+void MemoWindow::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), false);
     painter.setPen(palette().color(QPalette::Window));

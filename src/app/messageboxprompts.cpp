@@ -6,8 +6,7 @@
 
 namespace {
 
-void prepare(QMessageBox &box, const QString &text, const QString &title)
-{
+void prepare(QMessageBox &box, const QString &text, const QString &title) {
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     // The texts join their lines with CR LF; a label breaks lines at LF alone.
@@ -18,8 +17,7 @@ void prepare(QMessageBox &box, const QString &text, const QString &title)
 
 } // namespace
 
-UserPrompts::Answer MessageBoxPrompts::ask(const QString &text)
-{
+UserPrompts::Answer MessageBoxPrompts::ask(const QString &text) {
     QMessageBox box;
     prepare(box, text, applicationTitle());
     QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
@@ -30,8 +28,7 @@ UserPrompts::Answer MessageBoxPrompts::ask(const QString &text)
     return box.clickedButton() == no ? Answer::No : Answer::Yes;
 }
 
-void MessageBoxPrompts::tell(const QString &text, const QString &title)
-{
+void MessageBoxPrompts::tell(const QString &text, const QString &title) {
     QMessageBox box;
     prepare(box, text, title);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -40,7 +37,6 @@ void MessageBoxPrompts::tell(const QString &text, const QString &title)
     box.exec();
 }
 
-QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at)
-{
+QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at) {
     return menu->exec(at);
 }

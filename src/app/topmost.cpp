@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-int SetTopMost(QWidget *window, qint16 mode)
-{
+int SetTopMost(QWidget *window, qint16 mode) {
     if (mode != 0 && mode != 1)
         return 0;
     const bool above = mode == 1;

@@ -11,21 +11,18 @@
 
 namespace {
 
-void place(QWidget *control, double left, double top, double width, double height)
-{
+void place(QWidget *control, double left, double top, double width, double height) {
     control->setGeometry(Twips::toRect(left, top, width, height));
 }
 
-void setBackColour(QWidget *control, QPalette::ColorRole role, QColor colour)
-{
+void setBackColour(QWidget *control, QPalette::ColorRole role, QColor colour) {
     QPalette palette = control->palette();
     palette.setColor(role, colour);
     control->setPalette(palette);
 }
 
 QPushButton *button(QWidget *client, const char *name, const QString &caption, QColor colour,
-                    double top, double height = 375)
-{
+                    double top, double height = 375) {
     auto *b = new QPushButton(caption, client);
     b->setObjectName(QLatin1String(name));
     setBackColour(b, QPalette::Button, colour);
@@ -34,8 +31,7 @@ QPushButton *button(QWidget *client, const char *name, const QString &caption, Q
 }
 
 QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeChange, int value,
-                double top)
-{
+                double top) {
     auto *b = new QScrollBar(Qt::Horizontal, client);
     b->setObjectName(QLatin1String(name));
     b->setRange(min, max);
@@ -49,8 +45,7 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
     return b;
 }
 
-QPlainTextEdit *memo(QWidget *client, const char *name, QColor colour, double left)
-{
+QPlainTextEdit *memo(QWidget *client, const char *name, QColor colour, double left) {
     auto *m = new QPlainTextEdit(client);
     m->setObjectName(QLatin1String(name));
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -61,22 +56,19 @@ QPlainTextEdit *memo(QWidget *client, const char *name, QColor colour, double le
     return m;
 }
 
-QAction *entry(QMenu *menu, const char *name, const QString &caption)
-{
+QAction *entry(QMenu *menu, const char *name, const QString &caption) {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     return action;
 }
 
-void separator(QMenu *menu, const char *name)
-{
+void separator(QMenu *menu, const char *name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
 } // namespace
 
-WindowModel WindowModel::build(QWidget *window, QWidget *client)
-{
+WindowModel WindowModel::build(QWidget *window, QWidget *client) {
     WindowModel m;
     m.text2 = memo(client, "Text2", QColor(224, 224, 224), 2400);
     m.text2->hide();
@@ -95,7 +87,8 @@ WindowModel WindowModel::build(QWidget *window, QWidget *client)
     m.hscroll2 = bar(client, "HScroll2", 9, 30, 3, 9, 2040);
     m.hscroll1 = bar(client, "HScroll1", 1, 4, 1, 2, 2280);
     m.text1 = memo(client, "Text1", QColor(255, 255, 255), 720);
-    m.command2 = button(client, "Command2", QStringLiteral("Save"), QColor(192, 192, 255), 630, 345);
+    m.command2 =
+        button(client, "Command2", QStringLiteral("Save"), QColor(192, 192, 255), 630, 345);
     m.hscroll3 = bar(client, "HScroll3", 0, 2, 1, 0, 2520);
     m.command4 = button(client, "Command4", QStringLiteral("Menu"), QColor(255, 255, 192), 270);
 
@@ -107,9 +100,9 @@ WindowModel WindowModel::build(QWidget *window, QWidget *client)
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
         (*it)->raise();
 
-    const QList<QWidget *> tabOrder = {m.text1,    m.hscroll1, m.hscroll2, m.command1, m.command2,
-                                       m.check1,   m.command5, m.command6, m.picture1, m.command7,
-                                       m.text2,    m.hscroll3, m.command4};
+    const QList<QWidget *> tabOrder = {m.text1,  m.hscroll1, m.hscroll2, m.command1, m.command2,
+                                       m.check1, m.command5, m.command6, m.picture1, m.command7,
+                                       m.text2,  m.hscroll3, m.command4};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

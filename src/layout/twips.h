@@ -10,19 +10,16 @@ namespace Twips {
 inline constexpr int perPixel = 15;
 
 // The pixel a twip value is kept as: the nearest one.
-inline int toPixels(double twips)
-{
+inline int toPixels(double twips) {
     return static_cast<int>(std::lround(twips / perPixel));
 }
 
-inline double fromPixels(int pixels)
-{
+inline double fromPixels(int pixels) {
     return double(pixels) * perPixel;
 }
 
 // A control's rectangle from its Left, Top, Width and Height in twips.
-inline QRect toRect(double left, double top, double width, double height)
-{
+inline QRect toRect(double left, double top, double width, double height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 

@@ -4,8 +4,7 @@
 
 namespace PictureFile {
 
-QImage load(const QString &path)
-{
+QImage load(const QString &path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();

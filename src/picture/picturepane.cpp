@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-PicturePane::PicturePane(QWidget *parent) : QLabel(parent)
-{
+PicturePane::PicturePane(QWidget *parent)
+    : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::TabFocus);
 }
 
-void PicturePane::setPicture(const QImage &picture)
-{
+void PicturePane::setPicture(const QImage &picture) {
     m_picture = picture;
     if (picture.isNull()) {
         clear();
@@ -19,8 +19,7 @@ void PicturePane::setPicture(const QImage &picture)
     }
 }
 
-void PicturePane::mouseReleaseEvent(QMouseEvent *event)
-{
+void PicturePane::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);

@@ -4,17 +4,14 @@
 
 #include <QCoreApplication>
 
-QString AppFiles::memoFile() const
-{
+QString AppFiles::memoFile() const {
     return JoinPath(dir, QStringLiteral("_vl.txt"));
 }
 
-QString AppFiles::pictureFile() const
-{
+QString AppFiles::pictureFile() const {
     return JoinPath(dir, QStringLiteral("_vl.bmp"));
 }
 
-AppFiles AppFiles::besideExecutable()
-{
+AppFiles AppFiles::besideExecutable() {
     return {QCoreApplication::applicationDirPath()};
 }

@@ -17,37 +17,33 @@ constexpr SingleByteExtra singleByteExtras[] = {
     {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3},
 };
 
-std::optional<char16_t> extraForByte(unsigned char byte)
-{
+std::optional<char16_t> extraForByte(unsigned char byte) {
     for (const auto &extra : singleByteExtras)
         if (extra.byte == byte)
             return extra.unicode;
     return std::nullopt;
 }
 
-std::optional<unsigned char> extraForUnicode(char16_t unicode)
-{
+std::optional<unsigned char> extraForUnicode(char16_t unicode) {
     for (const auto &extra : singleByteExtras)
         if (extra.unicode == unicode)
             return extra.byte;
     return std::nullopt;
 }
 
-bool isLeadByte(unsigned char b)
-{
+bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-bool isTrailByte(unsigned char b)
-{
+bool isTrailByte(unsigned char b) {
     return b >= 0x40 && b <= 0xFC && b != 0x7F;
 }
 
 class Iconv {
 public:
-    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Iconv()
-    {
+    Iconv(const char *to, const char *from)
+        : m_cd(iconv_open(to, from)) {}
+    ~Iconv() {
         if (valid())
             iconv_close(m_cd);
     }
@@ -57,8 +53,7 @@ public:
     bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
     // Converts as much as it can; returns false with errno set where it stopped.
-    bool convert(const char *&in, size_t &inLeft, char *&out, size_t &outLeft)
-    {
+    bool convert(const char *&in, size_t &inLeft, char *&out, size_t &outLeft) {
         auto *src = const_cast<char *>(in);
         const size_t rc = iconv(m_cd, &src, &inLeft, &out, &outLeft);
         in = src;
@@ -70,8 +65,7 @@ private:
 };
 
 // '\r\n', '\r' and '\n' to '\n', in place.
-void unifyLineBreaks(QString &text)
-{
+void unifyLineBreaks(QString &text) {
     if (!text.contains(u'\r'))
         return;
     QChar *out = text.data();
@@ -90,8 +84,7 @@ void unifyLineBreaks(QString &text)
     text.truncate(out - text.constData());
 }
 
-QString decodeCp932(QByteArrayView bytes)
-{
+QString decodeCp932(QByteArrayView bytes) {
     // Every byte yields at most one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
     Iconv cd("UTF-16LE", "CP932");
@@ -129,8 +122,7 @@ QString decodeCp932(QByteArrayView bytes)
 
 namespace MemoCodec {
 
-QString decode(QByteArrayView bytes)
-{
+QString decode(QByteArrayView bytes) {
     static constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
     QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes.sliced(utf8Bom.size()))
                                              : decodeCp932(bytes);
@@ -138,8 +130,7 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-std::optional<QByteArray> encodeCp932(QStringView text)
-{
+std::optional<QByteArray> encodeCp932(QStringView text) {
     Iconv cd("CP932", "UTF-16LE");
     if (!cd.valid())
         return std::nullopt;
@@ -174,8 +165,7 @@ std::optional<QByteArray> encodeCp932(QStringView text)
     return bytes;
 }
 
-QByteArray encode(QStringView text)
-{
+QByteArray encode(QStringView text) {
     if (auto cp932 = encodeCp932(text))
         return *std::move(cp932);
     QString withCrLf = text.toString();

@@ -8,8 +8,7 @@
 
 namespace MemoFile {
 
-QString load(const QString &path)
-{
+QString load(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -20,8 +19,7 @@ namespace {
 
 // The file that a save must replace: the target of a symbolic link rather
 // than the link itself.
-QString fileToReplace(const QString &path)
-{
+QString fileToReplace(const QString &path) {
     const QFileInfo info(path);
     if (!info.isSymLink())
         return path;
@@ -31,8 +29,7 @@ QString fileToReplace(const QString &path)
 
 } // namespace
 
-QString save(const QString &path, QStringView text)
-{
+QString save(const QString &path, QStringView text) {
     const QByteArray bytes = MemoCodec::encode(text);
     QSaveFile file(fileToReplace(path));
     if (!file.open(QIODevice::WriteOnly))

@@ -8,8 +8,7 @@ namespace {
 const QString sizeKey = QStringLiteral("vl/size");
 const QString fontKey = QStringLiteral("vl/font");
 
-int readSetting(const QString &path, const QString &key, int min, int max, int fallback)
-{
+int readSetting(const QString &path, const QString &key, int min, int max, int fallback) {
     const QSettings ini(path, QSettings::IniFormat);
     const QVariant stored = ini.value(key);
     if (stored.typeId() != QMetaType::QString)
@@ -19,8 +18,7 @@ int readSetting(const QString &path, const QString &key, int min, int max, int f
 
 } // namespace
 
-int parseSetting(QStringView stored, int min, int max, int fallback)
-{
+int parseSetting(QStringView stored, int min, int max, int fallback) {
     const QStringView digits = stored.trimmed();
     if (digits.isEmpty() || digits.size() > 6)
         return fallback;
@@ -31,26 +29,23 @@ int parseSetting(QStringView stored, int min, int max, int fallback)
     return value >= min && value <= max ? value : fallback;
 }
 
-StoredSettings::StoredSettings(QString iniPath) : m_path(std::move(iniPath)) {}
+StoredSettings::StoredSettings(QString iniPath)
+    : m_path(std::move(iniPath)) {}
 
-QString StoredSettings::defaultPath()
-{
+QString StoredSettings::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/KWR.conf");
 }
 
-int StoredSettings::size() const
-{
+int StoredSettings::size() const {
     return readSetting(m_path, sizeKey, sizeMin, sizeMax, sizeDefault);
 }
 
-int StoredSettings::font() const
-{
+int StoredSettings::font() const {
     return readSetting(m_path, fontKey, fontMin, fontMax, fontDefault);
 }
 
-bool StoredSettings::write(int size, int font) const
-{
+bool StoredSettings::write(int size, int font) const {
     QSettings ini(m_path, QSettings::IniFormat);
     ini.setValue(sizeKey, QString::number(size));
     ini.setValue(fontKey, QString::number(font));

@@ -8,8 +8,7 @@
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
     const auto cookie = xcb_intern_atom(connection, false, uint16_t(strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -21,8 +20,7 @@ struct StateAtoms {
     xcb_atom_t state, skipTaskbar, skipPager;
 };
 
-const StateAtoms &stateAtoms(xcb_connection_t *connection)
-{
+const StateAtoms &stateAtoms(xcb_connection_t *connection) {
     static const StateAtoms atoms{internAtom(connection, "_NET_WM_STATE"),
                                   internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                   internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
@@ -30,8 +28,7 @@ const StateAtoms &stateAtoms(xcb_connection_t *connection)
 }
 
 QList<xcb_atom_t> currentStates(xcb_connection_t *connection, xcb_window_t window,
-                                xcb_atom_t property)
-{
+                                xcb_atom_t property) {
     QList<xcb_atom_t> states;
     const auto cookie =
         xcb_get_property(connection, false, window, property, XCB_ATOM_ATOM, 0, 1024);
@@ -48,12 +45,13 @@ QList<xcb_atom_t> currentStates(xcb_connection_t *connection, xcb_window_t windo
 
 namespace X11WindowState {
 
-void keepOffTaskbar(QWidget *window)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+void keepOffTaskbar(QWidget *window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const StateAtoms &atoms = stateAtoms(connection);
     QList<xcb_atom_t> states = currentStates(connection, id, atoms.state);

@@ -23,8 +23,7 @@ private slots:
 };
 
 // Rows of Microsoft's CP932 table where other converters differ.
-void TestMemoCodec::windowsTable_data()
-{
+void TestMemoCodec::windowsTable_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
@@ -48,8 +47,7 @@ void TestMemoCodec::windowsTable_data()
     QTest::newRow("NUL is kept") << "a\0b"_ba << QString(u"a\0b"_s);
 }
 
-void TestMemoCodec::windowsTable()
-{
+void TestMemoCodec::windowsTable() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(MemoCodec::decode(bytes), text);
@@ -58,8 +56,7 @@ void TestMemoCodec::windowsTable()
 
 // Input methods on Linux type the JIS forms of these characters; Windows
 // writes them as their CP932 twins, so the memo stays CP932.
-void TestMemoCodec::typedJisForms_data()
-{
+void TestMemoCodec::typedJisForms_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -74,15 +71,13 @@ void TestMemoCodec::typedJisForms_data()
     QTest::newRow("overline") << u"\u203E"_s << "\x7E"_ba;
 }
 
-void TestMemoCodec::typedJisForms()
-{
+void TestMemoCodec::typedJisForms() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
     QCOMPARE(MemoCodec::encode(typed), bytes);
 }
 
-void TestMemoCodec::brokenBytes_data()
-{
+void TestMemoCodec::brokenBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
@@ -94,15 +89,13 @@ void TestMemoCodec::brokenBytes_data()
         << "\x82\xA0\x82\x0A\x82\xA2"_ba << u"あ\uFFFD\nい"_s;
 }
 
-void TestMemoCodec::brokenBytes()
-{
+void TestMemoCodec::brokenBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(MemoCodec::decode(bytes), text);
 }
 
-void TestMemoCodec::lineBreaks_data()
-{
+void TestMemoCodec::lineBreaks_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QByteArray>("savedAgain");
@@ -116,8 +109,7 @@ void TestMemoCodec::lineBreaks_data()
     QTest::newRow("empty file") << ""_ba << QString() << ""_ba;
 }
 
-void TestMemoCodec::lineBreaks()
-{
+void TestMemoCodec::lineBreaks() {
     QFETCH(QByteArray, file);
     QFETCH(QString, memo);
     QFETCH(QByteArray, savedAgain);
@@ -125,8 +117,7 @@ void TestMemoCodec::lineBreaks()
     QCOMPARE(MemoCodec::encode(memo), savedAgain);
 }
 
-void TestMemoCodec::outsideCp932FallsBackToUtf8_data()
-{
+void TestMemoCodec::outsideCp932FallsBackToUtf8_data() {
     QTest::addColumn<QString>("memo");
     QTest::newRow("emoji") << u"メモ😀\nnext"_s;
     QTest::newRow("hangul") << u"한국어"_s;
@@ -134,8 +125,7 @@ void TestMemoCodec::outsideCp932FallsBackToUtf8_data()
     QTest::newRow("replacement character") << u"a\uFFFDb"_s;
 }
 
-void TestMemoCodec::outsideCp932FallsBackToUtf8()
-{
+void TestMemoCodec::outsideCp932FallsBackToUtf8() {
     QFETCH(QString, memo);
     QVERIFY(!MemoCodec::encodeCp932(memo));
     const QByteArray bytes = MemoCodec::encode(memo);
@@ -145,15 +135,13 @@ void TestMemoCodec::outsideCp932FallsBackToUtf8()
     QCOMPARE(MemoCodec::decode(bytes), memo);
 }
 
-void TestMemoCodec::utf8WithByteOrderMark()
-{
+void TestMemoCodec::utf8WithByteOrderMark() {
     QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xE3\x81\x82\r\nb"_ba), u"あ\nb"_s);
     // Without the mark the same bytes are CP932.
     QCOMPARE(MemoCodec::decode("\xE3\x81\x82"_ba), u"\u7E3A\uFFFD"_s);
 }
 
-void TestMemoCodec::lossless_data()
-{
+void TestMemoCodec::lossless_data() {
     QTest::addColumn<QByteArray>("file");
     QByteArray everySingleByte;
     for (int b = 0; b < 0x100; ++b)
@@ -164,8 +152,7 @@ void TestMemoCodec::lossless_data()
         << "\x93\xFA\x96\x7B\x8C\xEA\r\n\x83\x81\x83\x82\x92\xA0\r\n"_ba;
 }
 
-void TestMemoCodec::lossless()
-{
+void TestMemoCodec::lossless() {
     QFETCH(QByteArray, file);
     QCOMPARE(MemoCodec::encode(MemoCodec::decode(file)), file);
 }

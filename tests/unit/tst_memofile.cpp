@@ -9,14 +9,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
+void writeAll(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -35,14 +33,12 @@ private slots:
     void failedSaveKeepsOldFileAndSaysWhy();
 };
 
-void TestMemoFile::missingFileIsEmptyMemo()
-{
+void TestMemoFile::missingFileIsEmptyMemo() {
     QTemporaryDir dir;
     QCOMPARE(MemoFile::load(dir.filePath(u"_vl.txt"_s)), QString());
 }
 
-void TestMemoFile::saveThenLoadKeepsEveryByte()
-{
+void TestMemoFile::saveThenLoadKeepsEveryByte() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     const QByteArray original = "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba;
@@ -53,8 +49,7 @@ void TestMemoFile::saveThenLoadKeepsEveryByte()
     QCOMPARE(readAll(path), original);
 }
 
-void TestMemoFile::saveReplacesWholeFile()
-{
+void TestMemoFile::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     writeAll(path, QByteArray(1000, 'x'));
@@ -63,8 +58,7 @@ void TestMemoFile::saveReplacesWholeFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
 }
 
-void TestMemoFile::symlinkKeepsItsLink()
-{
+void TestMemoFile::symlinkKeepsItsLink() {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"real.txt"_s);
     const QString link = dir.filePath(u"_vl.txt"_s);
@@ -75,8 +69,7 @@ void TestMemoFile::symlinkKeepsItsLink()
     QCOMPARE(readAll(target), "new"_ba);
 }
 
-void TestMemoFile::permissionsAreKept()
-{
+void TestMemoFile::permissionsAreKept() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     writeAll(path, "old"_ba);
@@ -86,8 +79,7 @@ void TestMemoFile::permissionsAreKept()
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), shared);
 }
 
-void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy()
-{
+void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     QTemporaryDir dir;
     // A folder in place of the file cannot be replaced by a rename.
     const QString path = dir.filePath(u"_vl.txt"_s);

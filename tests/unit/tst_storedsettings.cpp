@@ -15,8 +15,7 @@ private slots:
     void garbageFileGivesDefaults();
 };
 
-void TestStoredSettings::parse_data()
-{
+void TestStoredSettings::parse_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("value");
 
@@ -37,23 +36,20 @@ void TestStoredSettings::parse_data()
     QTest::newRow("full-width digits") << "１２" << 9;
 }
 
-void TestStoredSettings::parse()
-{
+void TestStoredSettings::parse() {
     QFETCH(QString, stored);
     QFETCH(int, value);
     QCOMPARE(parseSetting(stored, 9, 30, 9), value);
 }
 
-void TestStoredSettings::missingFileGivesDefaults()
-{
+void TestStoredSettings::missingFileGivesDefaults() {
     QTemporaryDir dir;
     const StoredSettings settings(dir.filePath(QStringLiteral("KWR.conf")));
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings.font(), 9);
 }
 
-void TestStoredSettings::writtenAsPlainDigits()
-{
+void TestStoredSettings::writtenAsPlainDigits() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
     QVERIFY(StoredSettings(path).write(3, 12));
@@ -65,8 +61,7 @@ void TestStoredSettings::writtenAsPlainDigits()
     QVERIFY2(ini.contains("\nfont=12\n"), ini.constData());
 }
 
-void TestStoredSettings::storedValuesReadBack()
-{
+void TestStoredSettings::storedValuesReadBack() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
     QFile file(path);
@@ -78,8 +73,7 @@ void TestStoredSettings::storedValuesReadBack()
     QCOMPARE(settings.font(), 30);
 }
 
-void TestStoredSettings::garbageFileGivesDefaults()
-{
+void TestStoredSettings::garbageFileGivesDefaults() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
     QFile file(path);

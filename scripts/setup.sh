@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the memo pad needs to build and run, and with
+# --test those its tests need too, then configures and builds it. Quick when
+# nothing is missing and nothing changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 fonts-noto-cjk)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build_dir="${VLPAD_BUILD_DIR:-build}"
+prefix="${VLPAD_PREFIX:-$HOME/.local/opt/vlpad}"
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix"
+fi
+cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/memowindow.h"
+#include "scriptedprompts.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+// A memo window over a fresh application folder and settings file.
+struct MemoWindowFixture {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    AppFiles files{dir.path()};
+    QString settingsPath = dir.filePath(QStringLiteral("config/KWR.conf"));
+    std::unique_ptr<MemoWindow> window;
+    std::unique_ptr<QSignalSpy> ended;
+
+    MemoWindow &create() {
+        window = std::make_unique<MemoWindow>(files, StoredSettings(settingsPath), prompts);
+        ended = std::make_unique<QSignalSpy>(window.get(), &MemoWindow::ended);
+        return *window;
+    }
+    MemoWindow &start() {
+        create().start();
+        return *window;
+    }
+
+    void writeFile(const QString &path, const QByteArray &bytes) const {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    QByteArray readFile(const QString &path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void storeSettings(const QByteArray &ini) const {
+        QDir().mkpath(QFileInfo(settingsPath).path());
+        writeFile(settingsPath, ini);
+    }
+    QByteArray memoFileBytes() const { return readFile(files.memoFile()); }
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/userprompts.h"
+
+#include <QAction>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+// Answers the window's questions from a script and records what was asked
+// and told. onPrompt runs while a question or notice is open, as a person
+// would look at the screen then.
+class ScriptedPrompts : public UserPrompts {
+public:
+    QList<Answer> answers; // taken in turn; Yes when the script runs out
+    QStringList questions; // every question's text, in order
+    QStringList notices;   // every notice's text, in order
+    QStringList noticeTitles;
+    std::function<void()> onPrompt;
+    QAction *menuChoice = nullptr; // what popUp() chooses
+    QList<QPoint> menuPlaces;
+
+    Answer ask(const QString &text) override {
+        questions.append(text);
+        if (onPrompt)
+            onPrompt();
+        return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
+    }
+    void tell(const QString &text, const QString &title) override {
+        notices.append(text);
+        noticeTitles.append(title);
+        if (onPrompt)
+            onPrompt();
+    }
+    QAction *popUp(QMenu *, const QPoint &at) override {
+        menuPlaces.append(at);
+        return menuChoice;
+    }
+    using UserPrompts::tell;
+};

@@ -1,0 +1,223 @@
+#include "app/memotext.h"
+#include "app/singleinstance.h"
+#include "memowindowfixture.h"
+#include "picture/picturepane.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Answer = UserPrompts::Answer;
+
+class TestStartupShutdown : public QObject {
+    Q_OBJECT
+private slots:
+    void storedSettingsReachTheBars_data();
+    void storedSettingsReachTheBars();
+    void designSizeKeepsTheStartupFit();
+    void startShowsMemoAndHoldsPicture();
+    void startWithoutFilesIsEmpty();
+    void saveWritesMemoAndNothingElse();
+    void saveWritesTheMemoInPictureMode();
+    void endAnsweredYesSavesThenStores();
+    void endAnsweredNoOnlyStores();
+    void saveAndQuitAndQuit_data();
+    void saveAndQuitAndQuit();
+    void failedSaveKeepsTheProgramOpen_data();
+    void failedSaveKeepsTheProgramOpen();
+    void outsideCloseStoresSettingsOnly();
+    void secondInstanceIsRefused();
+};
+
+void TestStartupShutdown::storedSettingsReachTheBars_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("font");
+    QTest::newRow("nothing stored") << QByteArray() << 1 << 9;
+    QTest::newRow("size 2, font 9") << "[vl]\nsize=2\nfont=9\n"_ba << 2 << 9;
+    QTest::newRow("size 3, font 12") << "[vl]\nsize=3\nfont=12\n"_ba << 3 << 12;
+    QTest::newRow("out of range gives defaults") << "[vl]\nsize=7\nfont=31\n"_ba << 1 << 9;
+    QTest::newRow("not numbers give defaults") << "[vl]\nsize=big\nfont=\n"_ba << 1 << 9;
+}
+
+void TestStartupShutdown::storedSettingsReachTheBars() {
+    QFETCH(QByteArray, ini);
+    QFETCH(int, size);
+    QFETCH(int, font);
+    MemoWindowFixture f;
+    if (!ini.isEmpty())
+        f.storeSettings(ini);
+    MemoWindow &w = f.start();
+    QCOMPARE(w.model().hscroll1->value(), size);
+    QCOMPARE(w.model().hscroll2->value(), font);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.pos(), QPoint(0, 0));
+}
+
+void TestStartupShutdown::designSizeKeepsTheStartupFit() {
+    MemoWindowFixture f;
+    f.storeSettings("[vl]\nsize=2\nfont=9\n");
+    MemoWindow &w = f.start();
+    // Client 4095 x 4005 twips, frame 3 pixels a side.
+    QCOMPARE(w.size(), QSize(273 + 6, 267 + 6));
+    QCOMPARE(w.scaleWidth(), 4095.0);
+    QCOMPARE(w.scaleHeight(), 4005.0);
+    // The main memo fills the client area right of the button column.
+    QCOMPARE(w.model().text1->geometry(), QRect(48, 0, 224, 267));
+}
+
+void TestStartupShutdown::startShowsMemoAndHoldsPicture() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "\x83\x81\x83\x82\r\nline\r\n"_ba);
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(f.files.pictureFile(), "BMP"));
+
+    MemoWindow &w = f.start();
+    QCOMPARE(memoText(w.model().text1), u"メモ\nline\n"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.model().text1);
+    QVERIFY(w.model().picture1->isHidden());
+    QCOMPARE(w.model().picture1->picture().size(), QSize(7, 5));
+    QCOMPARE(w.model().picture1->picture().pixelColor(3, 2), QColor(Qt::red));
+}
+
+void TestStartupShutdown::startWithoutFilesIsEmpty() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.pictureFile(), "not a picture");
+    MemoWindow &w = f.start();
+    QCOMPARE(memoText(w.model().text1), QString());
+    QVERIFY(w.model().picture1->picture().isNull());
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+void TestStartupShutdown::saveWritesMemoAndNothingElse() {
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"一行目\n二行目"_s);
+    QTest::mouseClick(w.model().command2, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "\x88\xEA\x8D\x73\x96\xDA\r\n\x93\xF1\x8D\x73\x96\xDA"_ba);
+    QVERIFY(!QFile::exists(f.settingsPath));
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.ended->count(), 0);
+
+    setMemoText(w.model().text1, u"menu"_s);
+    w.model().msave->trigger();
+    QCOMPARE(f.memoFileBytes(), "menu"_ba);
+}
+
+void TestStartupShutdown::saveWritesTheMemoInPictureMode() {
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"hidden"_s);
+    w.model().text1->hide();
+    w.saveMemo();
+    QCOMPARE(f.memoFileBytes(), "hidden"_ba);
+}
+
+void TestStartupShutdown::endAnsweredYesSavesThenStores() {
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"kept"_s);
+    bool hiddenDuringQuestion = false;
+    f.prompts.onPrompt = [&] { hiddenDuringQuestion = !w.isVisible(); };
+    f.prompts.answers = {Answer::Yes};
+    QTest::mouseClick(w.model().command1, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions, QStringList{u"テキストを保存しますか？"_s});
+    QVERIFY(hiddenDuringQuestion);
+    QCOMPARE(f.memoFileBytes(), "kept"_ba);
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 1);
+    QCOMPARE(f.ended->count(), 1);
+}
+
+void TestStartupShutdown::endAnsweredNoOnlyStores() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "old");
+    f.storeSettings("[vl]\nsize=3\nfont=12\n");
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"new"_s);
+    w.model().hscroll2->setValue(20);
+    f.prompts.answers = {Answer::No};
+    w.endWithQuestion();
+    QCOMPARE(f.memoFileBytes(), "old"_ba);
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
+    QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
+    QCOMPARE(f.ended->count(), 1);
+}
+
+void TestStartupShutdown::saveAndQuitAndQuit_data() {
+    QTest::addColumn<bool>("saveFirst");
+    QTest::newRow("send saves, then ends") << true;
+    QTest::newRow("qend ends without saving") << false;
+}
+
+void TestStartupShutdown::saveAndQuitAndQuit() {
+    QFETCH(bool, saveFirst);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "old");
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"new"_s);
+    (saveFirst ? w.model().send : w.model().qend)->trigger();
+    QCOMPARE(f.memoFileBytes(), saveFirst ? "new"_ba : "old"_ba);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 1);
+    QVERIFY(QFile::exists(f.settingsPath));
+    QCOMPARE(f.ended->count(), 1);
+}
+
+void TestStartupShutdown::failedSaveKeepsTheProgramOpen_data() {
+    QTest::addColumn<bool>("viaEnd");
+    QTest::newRow("End answered Yes") << true;
+    QTest::newRow("send") << false;
+}
+
+void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
+    QFETCH(bool, viaEnd);
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    // A folder where the memo file should be: nothing can replace it.
+    QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    setMemoText(w.model().text1, u"precious"_s);
+    if (viaEnd)
+        w.endWithQuestion();
+    else
+        w.model().send->trigger();
+    QCOMPARE(f.prompts.notices.size(), 1);
+    const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
+    QCOMPARE(notice.size(), 3);
+    QCOMPARE(notice[0], u"テキストを保存できませんでした。"_s);
+    QCOMPARE(notice[1], f.files.memoFile());
+    QVERIFY(!notice[2].isEmpty());
+    QCOMPARE(f.prompts.noticeTitles.first(), u"Vellon"_s);
+    QCOMPARE(f.ended->count(), 0);
+    QVERIFY(w.isVisible());
+    QCOMPARE(memoText(w.model().text1), u"precious"_s);
+}
+
+void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "old");
+    MemoWindow &w = f.start();
+    setMemoText(w.model().text1, u"new"_s);
+    w.model().hscroll1->setValue(4);
+    w.close();
+    QCOMPARE(f.memoFileBytes(), "old"_ba);
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 4);
+    QCOMPARE(f.ended->count(), 1);
+    w.close();
+    QCOMPARE(f.ended->count(), 1);
+}
+
+void TestStartupShutdown::secondInstanceIsRefused() {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath(u"vlpad.lock"_s);
+    SingleInstance first(lock);
+    QVERIFY(first.acquire());
+    SingleInstance second(lock);
+    QVERIFY(!second.acquire());
+}
+
+QTEST_MAIN(TestStartupShutdown)
+#include "tst_startupshutdown.moc"

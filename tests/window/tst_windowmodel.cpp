@@ -1,0 +1,204 @@
+#include "memowindowfixture.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The window as it is created, before start-up changes anything.
+class TestWindowModel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_fixture = std::make_unique<MemoWindowFixture>();
+        m_fixture->create();
+    }
+    void controls_data();
+    void controls();
+    void bars_data();
+    void bars();
+    void memosDoNotWrap();
+    void stackingOrder();
+    void tabOrder();
+    void menuRows();
+    void timerTicksEverySecond();
+    void windowHasNoCaptionAndAFixedSize();
+
+private:
+    QWidget *control(const QString &name) const {
+        return m_fixture->window->findChild<QWidget *>(name);
+    }
+    std::unique_ptr<MemoWindowFixture> m_fixture;
+};
+
+void TestWindowModel::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("Command4 Menu")
+        << "Command4"
+        << "Menu" << QColor(255, 255, 192) << QRect(0, 270, 735, 375) << true;
+    QTest::newRow("Command2 Save")
+        << "Command2"
+        << "Save" << QColor(192, 192, 255) << QRect(0, 630, 735, 345) << true;
+    QTest::newRow("Command1 End") << "Command1"
+                                  << "End" << QColor(255, 192, 255) << QRect(0, 960, 735, 375)
+                                  << true;
+    QTest::newRow("Command5 Away")
+        << "Command5"
+        << "Away" << QColor(192, 255, 255) << QRect(0, 1320, 735, 375) << true;
+    QTest::newRow("Check1 Text") << "Check1"
+                                 << "Text" << QColor(192, 255, 192) << QRect(0, 1680, 735, 375)
+                                 << true;
+    QTest::newRow("Command6 Clip")
+        << "Command6"
+        << "Clip" << QColor(255, 224, 192) << QRect(0, 2040, 735, 375) << false;
+    QTest::newRow("Command7 G-Save")
+        << "Command7"
+        << "G-Save" << QColor(255, 224, 192) << QRect(0, 2400, 735, 375) << false;
+}
+
+void TestWindowModel::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(QRect, twips);
+    QFETCH(bool, shown);
+    auto *button = qobject_cast<QPushButton *>(control(name));
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->palette().color(QPalette::Button), colour);
+    // Each twip value is kept as the nearest whole pixel.
+    QCOMPARE(button->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QCOMPARE(!button->isHidden(), shown);
+    QCOMPARE(button->isCheckable(), name == u"Check1"_s);
+}
+
+void TestWindowModel::bars_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("largeChange");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");
+    QTest::newRow("HScroll2 font") << "HScroll2" << 9 << 30 << 3 << 9 << 136;
+    QTest::newRow("HScroll1 size") << "HScroll1" << 1 << 4 << 1 << 2 << 152;
+    QTest::newRow("HScroll3 split") << "HScroll3" << 0 << 2 << 1 << 0 << 168;
+}
+
+void TestWindowModel::bars() {
+    QFETCH(QString, name);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, largeChange);
+    QFETCH(int, value);
+    QFETCH(int, top);
+    auto *bar = qobject_cast<QScrollBar *>(control(name));
+    QVERIFY(bar);
+    QCOMPARE(bar->orientation(), Qt::Horizontal);
+    QCOMPARE(bar->minimum(), min);
+    QCOMPARE(bar->maximum(), max);
+    QCOMPARE(bar->singleStep(), 1);
+    QCOMPARE(bar->pageStep(), largeChange);
+    QCOMPARE(bar->value(), value);
+    QVERIFY(!bar->hasTracking());
+    QCOMPARE(bar->geometry(), QRect(0, top, 49, 17)); // 250 twips is 16.7 pixels
+    QVERIFY(!bar->isHidden());
+}
+
+void TestWindowModel::memosDoNotWrap() {
+    for (const auto &[name, colour, shown] :
+         {std::tuple{u"Text1"_s, QColor(255, 255, 255), true},
+          std::tuple{u"Text2"_s, QColor(224, 224, 224), false}}) {
+        auto *memo = qobject_cast<QPlainTextEdit *>(control(name));
+        QVERIFY(memo);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->palette().color(QPalette::Base), colour);
+        QCOMPARE(!memo->isHidden(), shown);
+        QVERIFY(memo->toPlainText().isEmpty());
+    }
+    QCOMPARE(control(u"Text1"_s)->geometry().topLeft(), QPoint(48, 0));
+    QVERIFY(control(u"Picture1"_s)->isHidden());
+    QCOMPARE(control(u"Picture1"_s)->geometry(), QRect(48, 0, 9, 9));
+}
+
+void TestWindowModel::stackingOrder() {
+    // Topmost first; children() lists siblings from the bottom up.
+    const QStringList topmostFirst = {u"Text2"_s,    u"Command7"_s, u"Picture1"_s, u"Command6"_s,
+                                      u"Check1"_s,   u"Command5"_s, u"Command1"_s, u"HScroll2"_s,
+                                      u"HScroll1"_s, u"Text1"_s,    u"Command2"_s, u"HScroll3"_s,
+                                      u"Command4"_s};
+    QStringList bottomUp;
+    for (QObject *child : m_fixture->window->clientArea()->children())
+        if (child->isWidgetType() && topmostFirst.contains(child->objectName()))
+            bottomUp.prepend(child->objectName());
+    QCOMPARE(bottomUp, topmostFirst);
+}
+
+void TestWindowModel::tabOrder() {
+    const QStringList order = {u"Text1"_s,    u"HScroll1"_s, u"HScroll2"_s, u"Command1"_s,
+                               u"Command2"_s, u"Check1"_s,   u"Command5"_s, u"Command6"_s,
+                               u"Picture1"_s, u"Command7"_s, u"Text2"_s,    u"HScroll3"_s,
+                               u"Command4"_s};
+    // The chain also runs through the memos' inner widgets; keep the controls.
+    QStringList chain;
+    QWidget *w = control(order.first());
+    do {
+        if (order.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != control(order.first()) && chain.size() < order.size());
+    QCOMPARE(chain, order);
+}
+
+void TestWindowModel::menuRows() {
+    auto *menu = m_fixture->window->findChild<QMenu *>(u"mmenu"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), u"Menu"_s);
+    QStringList rows;
+    for (QAction *action : menu->actions()) {
+        QVERIFY(action->isEnabled() && action->isVisible() && !action->isChecked());
+        QString row =
+            action->objectName() + u' ' + (action->isSeparator() ? u"-"_s : action->text());
+        if (!action->shortcut().isEmpty())
+            row += u" ["_s + action->shortcut().toString() + u"]"_s;
+        rows.append(row);
+    }
+    QCOMPARE(rows, (QStringList{
+                       u"mtime 現在時刻の入力"_s, u"msave テキストを保存(Saveボタン)"_s,
+                       u"maway 一時待避(Awayボタン)"_s, u"mdel テキストを消去（メイン）"_s,
+                       u"mdel テキストを消去（サブ）"_s, u"gref ファイルから画像を読み直す"_s,
+                       u"sen0 -"_s, u"send テキストを保存して終了 [Ctrl+S]"_s,
+                       u"qend テキストを保存せずに終了 [Ctrl+Q]"_s, u"sen1 -"_s, u"mab About"_s}));
+    QCOMPARE(m_fixture->window->model().mdelMain->data().toInt(), 1);
+    QCOMPARE(m_fixture->window->model().mdelSub->data().toInt(), 2);
+}
+
+void TestWindowModel::timerTicksEverySecond() {
+    auto *timer = m_fixture->window->findChild<QTimer *>(u"Timer1"_s);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1000);
+}
+
+void TestWindowModel::windowHasNoCaptionAndAFixedSize() {
+    MemoWindow &w = *m_fixture->window;
+    QCOMPARE(w.objectName(), u"vlpad"_s);
+    QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(w.clientArea()->geometry(), QRect(3, 3, w.width() - 6, w.height() - 6));
+}
+
+QTEST_MAIN(TestWindowModel)
+#include "tst_windowmodel.moc"

@@ -1,0 +1,132 @@
+# Shared steps of the tests that drive the installed memo pad on a real X
+# server (DISPLAY, with an EWMH window manager). Each test sources this file
+# and runs in a fresh folder with a home of its own.
+set -euo pipefail
+
+: "${VLPAD_BUILD_DIR:?the build folder}"
+: "${DISPLAY:?an X server}"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vlpad-x11.XXXXXX")
+app_dir="$work/app"
+app_pid=""
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+settings_file="$XDG_CONFIG_HOME/KWR.conf"
+memo_file="$app_dir/_vl.txt"
+picture_file="$app_dir/_vl.bmp"
+
+cleanup() {
+    local status=$?
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill -9 "$app_pid" 2>/dev/null || true
+    fi
+    for pid in "${extra_pids[@]:-}"; do
+        [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+    done
+    if [ $status -ne 0 ] && [ -n "${VLPAD_KEEP_FAILED:-}" ]; then
+        echo "kept $work"
+    else
+        rm -rf "$work"
+    fi
+}
+extra_pids=()
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    screenshot "$work/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+expect_eq() { # expect_eq ACTUAL EXPECTED WHAT
+    [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
+}
+
+install_app() {
+    cmake --install "$VLPAD_BUILD_DIR" --prefix "$app_dir" >/dev/null
+}
+
+# Waits until COMMAND succeeds, for up to SECONDS.
+wait_until() { # wait_until SECONDS COMMAND...
+    local deadline=$(($(date +%s%N) + ${1%.*} * 1000000000))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# The memo pad's top-level window id, visible or not.
+memo_window() {
+    xdotool search --all --pid "$app_pid" --class '^vlpad$' 2>/dev/null | head -n 1
+}
+
+window_mapped() {
+    local id
+    id=$(memo_window) && [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+start_app() {
+    "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
+    app_pid=$!
+    wait_until 10 window_mapped || fail "the memo window did not appear"
+    window=$(memo_window)
+    # Let the window manager finish placing and focusing it.
+    sleep 0.3
+}
+
+app_running() { kill -0 "$app_pid" 2>/dev/null; }
+
+wait_app_exit() {
+    wait_until 10 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the memo pad did not end"
+    wait "$app_pid" 2>/dev/null || true
+}
+
+# The window's outer place as "x y" and size as "w h", from the server.
+window_position() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+window_size() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}'
+}
+
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+
+# Clicks at a point of the memo window's client area, in pixels from the
+# client area's top-left corner (the frame is 3 pixels wide).
+click_client() { # click_client X Y [BUTTON]
+    local pos
+    pos=($(window_position "$window"))
+    xdotool mousemove $((pos[0] + 3 + $1)) $((pos[1] + 3 + $2)) click "${3:-1}"
+}
+
+# The id of a message box with the given title, once it is shown.
+message_box() { # message_box TITLE
+    local id=""
+    wait_until 10 bash -c "xdotool search --onlyvisible --pid $app_pid --name '^$1\$' >/dev/null" ||
+        fail "no message box titled $1"
+    xdotool search --onlyvisible --pid "$app_pid" --name "^$1\$" | head -n 1
+}
+
+# Answers the message box with a key, as a person at the keyboard would.
+answer_box() { # answer_box TITLE KEY
+    local id
+    id=$(message_box "$1")
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers "$2"
+}
+
+screenshot() { import -window root "$1"; }
+
+# The colour of a screen pixel as "r g b".
+pixel_colour() { # pixel_colour X Y
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2 {print $2}' |
+        tr -d '()' | awk -F, '{print $1, $2, $3}'
+}
+
+file_bytes() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
