@@ -3,17 +3,18 @@
 # Usage: scripts/with-x.sh COMMAND [ARG...]; DISPLAY is set for the command.
 set -euo pipefail
 
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "with-x: no free X display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# The server picks a free display itself and tells it through a pipe, so
+# several of these can start at once.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "with-x: Xvfb did not start" >&2; exit 1; }
+    sleep 0.05
+done
+display=":$(head -n 1 "$display_file")"
+rm -f "$display_file"
 wm_pid=""
 cleanup() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
