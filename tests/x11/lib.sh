@@ -82,9 +82,11 @@ start_app() {
 
 app_running() { kill -0 "$app_pid" 2>/dev/null; }
 
+# Waits for the memo pad to end; its exit status is then in app_status.
 wait_app_exit() {
     wait_until 10 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the memo pad did not end"
-    wait "$app_pid" 2>/dev/null || true
+    app_status=0
+    wait "$app_pid" 2>/dev/null || app_status=$?
 }
 
 # The window's outer place as "x y" and size as "w h", from the server.
