@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <csignal>
 
 int main(int argc, char *argv[]) {
     // The window needs the global pointer position and its own place on the
     // screen, which only X11 gives a client (through XWayland on Wayland).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // A file size limit must make a save fail and say so, not kill the
+    // program with the memo unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));

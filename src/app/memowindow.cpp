@@ -59,7 +59,7 @@ void MemoWindow::connectControls() {
 void MemoWindow::start() {
     moveToCorner();
     fitMainMemo();
-    setMemoText(m_model.text1, MemoFile::load(m_files.memoFile()));
+    loadMemo();
     m_model.picture1->setPicture(PictureFile::load(m_files.pictureFile()));
     m_model.text1->setFocus();
     SetTopMost(this, 1);
@@ -106,9 +106,22 @@ void MemoWindow::writeSettings() {
     m_settings.write(m_model.hscroll1->value(), m_model.hscroll2->value());
 }
 
+void MemoWindow::loadMemo() {
+    const MemoFile::Loaded loaded = MemoFile::load(m_files.memoFile());
+    setMemoText(m_model.text1, loaded.text);
+    m_memoFileUnread = loaded.failure;
+    if (!loaded.failure.isEmpty())
+        m_prompts.tell(QStringLiteral("テキストファイルを読み込めませんでした。\r\n") +
+                       m_files.memoFile() + QStringLiteral("\r\n") + loaded.failure);
+}
+
 bool MemoWindow::saveMemo() {
     const QString path = m_files.memoFile();
-    const QString failure = MemoFile::save(path, memoText(m_model.text1));
+    // A memo file that could not be read at start holds text the user never
+    // saw; replacing it would lose that text.
+    const QString failure = m_memoFileUnread.isEmpty()
+                                ? MemoFile::save(path, memoText(m_model.text1))
+                                : m_memoFileUnread;
     if (failure.isEmpty())
         return true;
     m_prompts.tell(QStringLiteral("テキストを保存できませんでした。\r\n") + path +

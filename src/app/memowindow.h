@@ -59,6 +59,7 @@ private:
     void connectControls();
     void moveToCorner();
     void fitMainMemo();
+    void loadMemo();
     void readSettings();
     void writeSettings();
 
@@ -67,5 +68,6 @@ private:
     UserPrompts &m_prompts;
     QWidget *m_client;
     WindowModel m_model;
+    QString m_memoFileUnread;
     bool m_unloaded = false;
 };

@@ -6,14 +6,22 @@
 // Reading and writing the memo file whole.
 namespace MemoFile {
 
-// The memo text of the file at path; an empty memo where there is no file or
-// it cannot be read.
-QString load(const QString &path);
+struct Loaded {
+    QString text;
+    // Why a file that is there could not be read; empty when it was read or
+    // there is none. Such a file must not be replaced by a save: what it
+    // holds was never shown.
+    QString failure;
+};
+
+// The memo in the file at path; an empty memo where there is no file. Never
+// waits on a pipe or a device in the file's place.
+Loaded load(const QString &path);
 
 // Writes text to path through a temporary file and a rename, so the file is
 // always either the old memo or the new one. A symbolic link keeps pointing
-// where it did and its target is replaced. Returns the system's reason on
-// failure and an empty string on success.
+// where it did and its target is replaced. Refuses to replace anything but a
+// regular file. Returns the reason on failure and an empty string on success.
 QString save(const QString &path, QStringView text);
 
 } // namespace MemoFile

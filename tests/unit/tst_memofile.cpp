@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,11 +32,13 @@ private slots:
     void symlinkKeepsItsLink();
     void permissionsAreKept();
     void failedSaveKeepsOldFileAndSaysWhy();
+    void notARegularFile_data();
+    void notARegularFile();
 };
 
 void TestMemoFile::missingFileIsEmptyMemo() {
     QTemporaryDir dir;
-    QCOMPARE(MemoFile::load(dir.filePath(u"_vl.txt"_s)), QString());
+    QCOMPARE(MemoFile::load(dir.filePath(u"_vl.txt"_s)).text, QString());
 }
 
 void TestMemoFile::saveThenLoadKeepsEveryByte() {
@@ -43,7 +46,7 @@ void TestMemoFile::saveThenLoadKeepsEveryByte() {
     const QString path = dir.filePath(u"_vl.txt"_s);
     const QByteArray original = "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba;
     writeAll(path, original);
-    const QString memo = MemoFile::load(path);
+    const QString memo = MemoFile::load(path).text;
     QCOMPARE(memo, u"メモ\n～\n"_s);
     QCOMPARE(MemoFile::save(path, memo), QString());
     QCOMPARE(readAll(path), original);
@@ -87,6 +90,36 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMemoFile::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe would block the start") << u"fifo"_s;
+    QTest::newRow("a folder") << u"dir"_s;
+    QTest::newRow("a link to a pipe") << u"link"_s;
+}
+
+void TestMemoFile::notARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    const QString fifo = dir.filePath(u"pipe"_s);
+    if (kind == u"dir"_s) {
+        QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
+    } else {
+        QCOMPARE(mkfifo(QFile::encodeName(kind == u"fifo"_s ? path : fifo).constData(), 0600), 0);
+        if (kind == u"link"_s)
+            QVERIFY(QFile::link(fifo, path));
+    }
+    const MemoFile::Loaded loaded = MemoFile::load(path);
+    QVERIFY(!loaded.failure.isEmpty());
+    QCOMPARE(loaded.text, QString());
+    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(!QFileInfo(kind == u"link"_s ? fifo : path).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             kind == u"dir"_s ? QStringList() : QDir(dir.path()).entryList(QDir::System));
 }
 
 QTEST_APPLESS_MAIN(TestMemoFile)

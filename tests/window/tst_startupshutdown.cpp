@@ -28,6 +28,7 @@ private slots:
     void failedSaveKeepsTheProgramOpen_data();
     void failedSaveKeepsTheProgramOpen();
     void outsideCloseStoresSettingsOnly();
+    void unreadableMemoFileIsNeverReplaced();
     void secondInstanceIsRefused();
 };
 
@@ -208,6 +209,22 @@ void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     QCOMPARE(f.ended->count(), 1);
     w.close();
     QCOMPARE(f.ended->count(), 1);
+}
+
+void TestStartupShutdown::unreadableMemoFileIsNeverReplaced()
+{
+    MemoWindowFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    MemoWindow &w = f.start();
+    QCOMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\r\n"_s +
+                                            f.files.memoFile() + u"\r\n"_s));
+    // Even once the folder is gone, the file it stood for was never read.
+    QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
+    setMemoText(w.model().text1, u"typed"_s);
+    QVERIFY(!w.saveMemo());
+    QVERIFY(!QFile::exists(f.files.memoFile()));
+    QCOMPARE(f.prompts.notices.size(), 2);
 }
 
 void TestStartupShutdown::secondInstanceIsRefused() {
