@@ -10,15 +10,13 @@ namespace MemoFile {
 
 namespace {
 
-QString notRegularFile()
-{
+QString notRegularFile() {
     return QStringLiteral("Not a regular file");
 }
 
 // The file that a save must replace: the target of a symbolic link rather
 // than the link itself.
-QString fileToReplace(const QString &path)
-{
+QString fileToReplace(const QString &path) {
     const QFileInfo info(path);
     if (!info.isSymLink())
         return path;
@@ -28,8 +26,7 @@ QString fileToReplace(const QString &path)
 
 } // namespace
 
-Loaded load(const QString &path)
-{
+Loaded load(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
         return {};
@@ -44,8 +41,7 @@ Loaded load(const QString &path)
     return {MemoCodec::decode(bytes), {}};
 }
 
-QString save(const QString &path, QStringView text)
-{
+QString save(const QString &path, QStringView text) {
     const QString target = fileToReplace(path);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())

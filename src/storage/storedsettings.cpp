@@ -1,5 +1,7 @@
 #include "storage/storedsettings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -8,7 +10,17 @@ namespace {
 const QString sizeKey = QStringLiteral("vl/size");
 const QString fontKey = QStringLiteral("vl/font");
 
+// Two short values and perhaps a few of other programs: a larger file is no
+// settings file of ours, and parsing it would hold up the start.
+constexpr qint64 largestSettingsFile = 64 * 1024;
+
+bool oversized(const QString &path) {
+    return QFileInfo(path).size() > largestSettingsFile;
+}
+
 int readSetting(const QString &path, const QString &key, int min, int max, int fallback) {
+    if (oversized(path))
+        return fallback;
     const QSettings ini(path, QSettings::IniFormat);
     const QVariant stored = ini.value(key);
     if (stored.typeId() != QMetaType::QString)
@@ -46,6 +58,8 @@ int StoredSettings::font() const {
 }
 
 bool StoredSettings::write(int size, int font) const {
+    if (oversized(m_path))
+        QFile::remove(m_path);
     QSettings ini(m_path, QSettings::IniFormat);
     ini.setValue(sizeKey, QString::number(size));
     ini.setValue(fontKey, QString::number(font));

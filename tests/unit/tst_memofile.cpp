@@ -92,16 +92,14 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void TestMemoFile::notARegularFile_data()
-{
+void TestMemoFile::notARegularFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a pipe would block the start") << u"fifo"_s;
     QTest::newRow("a folder") << u"dir"_s;
     QTest::newRow("a link to a pipe") << u"link"_s;
 }
 
-void TestMemoFile::notARegularFile()
-{
+void TestMemoFile::notARegularFile() {
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);

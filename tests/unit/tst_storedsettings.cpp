@@ -13,6 +13,8 @@ private slots:
     void writtenAsPlainDigits();
     void storedValuesReadBack();
     void garbageFileGivesDefaults();
+    void hugeFileIsNotParsedAndIsReplaced();
+    void otherGroupsSurviveAWrite();
 };
 
 void TestStoredSettings::parse_data() {
@@ -86,6 +88,35 @@ void TestStoredSettings::garbageFileGivesDefaults() {
     QVERIFY(settings.write(2, 10));
     QCOMPARE(StoredSettings(path).size(), 2);
     QCOMPARE(StoredSettings(path).font(), 10);
+}
+
+void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[vl]\nsize=3\nfont=12\n[junk]\nx=");
+    file.write(QByteArray(1024 * 1024, 'z'));
+    file.close();
+    const StoredSettings settings(path);
+    QCOMPARE(settings.size(), 1);
+    QCOMPARE(settings.font(), 9);
+    QVERIFY(settings.write(4, 20));
+    QVERIFY(QFileInfo(path).size() < 100);
+    QCOMPARE(StoredSettings(path).size(), 4);
+    QCOMPARE(StoredSettings(path).font(), 20);
+}
+
+void TestStoredSettings::otherGroupsSurviveAWrite() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[other]\nkey=kept\n[vl]\nsize=2\n");
+    file.close();
+    QVERIFY(StoredSettings(path).write(3, 10));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[other]\nkey=kept\n"));
 }
 
 QTEST_APPLESS_MAIN(TestStoredSettings)

@@ -211,8 +211,7 @@ void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     QCOMPARE(f.ended->count(), 1);
 }
 
-void TestStartupShutdown::unreadableMemoFileIsNeverReplaced()
-{
+void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {
     MemoWindowFixture f;
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
     MemoWindow &w = f.start();
