@@ -1,10 +1,16 @@
 #include "app/messageboxprompts.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// A box over the shown memo window belongs to it, so the window manager
+// gives it the focus and keeps it above the window; over a hidden one it
+// stands alone.
+QWidget *owner() { return QApplication::activeWindow(); }
 
 void prepare(QMessageBox &box, const QString &text, const QString &title) {
     box.setIcon(QMessageBox::NoIcon);
@@ -18,7 +24,7 @@ void prepare(QMessageBox &box, const QString &text, const QString &title) {
 } // namespace
 
 UserPrompts::Answer MessageBoxPrompts::ask(const QString &text) {
-    QMessageBox box;
+    QMessageBox box(owner());
     prepare(box, text, applicationTitle());
     QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
@@ -29,7 +35,7 @@ UserPrompts::Answer MessageBoxPrompts::ask(const QString &text) {
 }
 
 void MessageBoxPrompts::tell(const QString &text, const QString &title) {
-    QMessageBox box;
+    QMessageBox box(owner());
     prepare(box, text, title);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

@@ -1,37 +1,19 @@
 #include "storage/memofile.h"
 
+#include "storage/atomicwrite.h"
 #include "storage/memocodec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace MemoFile {
-
-namespace {
-
-QString notRegularFile() {
-    return QStringLiteral("Not a regular file");
-}
-
-// The file that a save must replace: the target of a symbolic link rather
-// than the link itself.
-QString fileToReplace(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
-}
-
-} // namespace
 
 Loaded load(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return {{}, notRegularFile()};
+        return {{}, QStringLiteral("Not a regular file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
@@ -42,22 +24,7 @@ Loaded load(const QString &path) {
 }
 
 QString save(const QString &path, QStringView text) {
-    const QString target = fileToReplace(path);
-    const QFileInfo info(target);
-    if (info.exists() && !info.isFile())
-        return notRegularFile();
-    const QByteArray bytes = MemoCodec::encode(text);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeFileAtomically(path, MemoCodec::encode(text));
 }
 
 } // namespace MemoFile

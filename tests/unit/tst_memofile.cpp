@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +34,7 @@ private slots:
     void symlinkKeepsItsLink();
     void permissionsAreKept();
     void failedSaveKeepsOldFileAndSaysWhy();
+    void shortWriteKeepsOldFileAndSaysWhy();
     void notARegularFile_data();
     void notARegularFile();
 };
@@ -90,6 +93,25 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    const QByteArray old(100000, 'o');
+    writeAll(path, old);
+    // As on a full disk: the first write is cut short without an error.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 65536;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString reason = MemoFile::save(path, QString(150000, u'n'));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    QCOMPARE(reason, u"File too large"_s);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"_vl.txt"_s});
 }
 
 void TestMemoFile::notARegularFile_data() {

@@ -110,9 +110,9 @@ click_client() { # click_client X Y [BUTTON]
 # The id of a message box with the given title, once it is shown.
 message_box() { # message_box TITLE
     local id=""
-    wait_until 10 bash -c "xdotool search --onlyvisible --pid $app_pid --name '^$1\$' >/dev/null" ||
+    wait_until 10 bash -c "xdotool search --all --onlyvisible --pid $app_pid --name '^$1\$' >/dev/null" ||
         fail "no message box titled $1"
-    xdotool search --onlyvisible --pid "$app_pid" --name "^$1\$" | head -n 1
+    xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" | head -n 1
 }
 
 # Answers the message box with a key, as a person at the keyboard would.

@@ -1,0 +1,43 @@
+#include "storage/atomicwrite.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The file that a save must replace: the target of a symbolic link rather
+// than the link itself.
+QString fileToReplace(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+} // namespace
+
+QString writeFileAtomically(const QString &path, QByteArrayView bytes) {
+    const QString target = fileToReplace(path);
+    const QFileInfo info(target);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Not a regular file");
+    QSaveFile file(target);
+    // Unbuffered, so that a failing write fails here with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    // A write cut short by a full disk or a size limit reports no error; the
+    // next one, which can write nothing, does.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += n;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

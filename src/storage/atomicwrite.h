@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Replaces the file at path with bytes through a temporary file beside it and
+// a rename, so the file is always either what it was or bytes, whole. A
+// symbolic link keeps pointing where it did and its target is replaced; the
+// target's permissions are kept. Refuses to replace anything but a regular
+// file. Returns the reason on failure and an empty string on success.
+QString writeFileAtomically(const QString &path, QByteArrayView bytes);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A save cut short by a file size limit (as on a full disk) says so, leaves
+# the old memo file byte for byte, leaves no temporary file behind and keeps
+# the program running; once there is room again, the next save goes through.
+source "$(dirname "$0")/lib.sh"
+install_app
+head -c 150000 /dev/zero | tr '\0' 'a' >"$memo_file"
+cp "$memo_file" "$work/old"
+
+start_app
+prlimit --pid "$app_pid" --fsize=65536:
+xdotool type --delay 20 'x'
+click_client 24 53 # Save
+message_box Vellon >/dev/null
+cmp -s "$memo_file" "$work/old" || fail "the old memo file changed"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt vlpad " "files beside the program"
+answer_box Vellon Return
+app_running || fail "the failed save ended the program"
+
+prlimit --pid "$app_pid" --fsize=unlimited:
+click_client 24 53 # Save
+wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150001 ]" || fail "the later save did not go through"
+expect_eq "$(head -c 1 "$memo_file")" "x" "the saved memo"
