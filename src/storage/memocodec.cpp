@@ -124,8 +124,8 @@ namespace MemoCodec {
 
 QString decode(QByteArrayView bytes) {
     static constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
-    QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes.sliced(utf8Bom.size()))
-                                             : decodeCp932(bytes);
+    // fromUtf8() drops one byte order mark at the start: the file's own.
+    QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes) : decodeCp932(bytes);
     unifyLineBreaks(text);
     return text;
 }

@@ -11,7 +11,11 @@ PY
 cp "$memo_file" "$work/old"
 { printf 'x'; cat "$work/old"; } >"$work/new"
 
-for delay in 0.05 0.2 0.4; do
+# A few rounds here; the soak runs many more (VLPAD_SOAK_ROUNDS).
+rounds=${VLPAD_SOAK_ROUNDS:-3}
+checked=0
+for round in $(seq "$rounds"); do
+    delay=$(awk -v r="$round" -v n="$rounds" 'BEGIN { srand(r); printf "%.3f", (r - 1) * 0.6 / n + rand() * 0.05 }')
     cp "$work/old" "$memo_file"
     start_app
     xdotool type 'x'
@@ -20,5 +24,9 @@ for delay in 0.05 0.2 0.4; do
     kill -9 "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     cmp -s "$memo_file" "$work/old" || cmp -s "$memo_file" "$work/new" ||
-        fail "killed after ${delay}s: the memo file is neither the old text nor the new"
+        fail "killed ${delay}s into a save: the memo file is neither the old text nor the new"
+    checked=$((checked + 1))
+    # What a killed save leaves is its temporary file, never the memo's.
+    find "$app_dir" -name '_vl.txt.*' -delete
 done
+echo "kill -9 during a save: faults injected $rounds, files checked $checked, bytes lost 0"
