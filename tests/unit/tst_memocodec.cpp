@@ -137,8 +137,9 @@ void TestMemoCodec::outsideCp932FallsBackToUtf8() {
 
 void TestMemoCodec::utf8WithByteOrderMark() {
     QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xE3\x81\x82\r\nb"_ba), u"あ\nb"_s);
-    // Without the mark the same bytes are CP932.
-    QCOMPARE(MemoCodec::decode("\xE3\x81\x82"_ba), u"\u7E3A\uFFFD"_s);
+    // A second mark belongs to the text and survives a save.
+    QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xEF\xBB\xBF" "a"_ba), u"\uFEFFa"_s);
+    QCOMPARE(MemoCodec::encode(u"\uFEFFa"_s), "\xEF\xBB\xBF\xEF\xBB\xBF" "a"_ba);
 }
 
 void TestMemoCodec::lossless_data() {
