@@ -87,29 +87,18 @@ void TestMemoCommands::entriesReachTheirOperations_data() {
     QTest::addColumn<QByteArray>("memoFile");
     QTest::addColumn<bool>("ended");
 
+    const QString no; // no question, no notice, or an empty memo
     const QByteArray none = "<missing>";
-    QTest::newRow("mtime stamps") << 1 << ""
-                                  << ""
-                                  << "stamped" << none << false;
-    QTest::newRow("msave saves") << 2 << ""
-                                 << ""
-                                 << "memo"
-                                 << "memo"_ba << false;
+    QTest::newRow("mtime stamps") << 1 << no << no << u"stamped"_s << none << false;
+    QTest::newRow("msave saves") << 2 << no << no << u"memo"_s << "memo"_ba << false;
     QTest::newRow("mdel 1 asks about the main memo")
-        << 4 << u"メインメモ帳の内容を消去しますか？"_s << ""
-        << "" << none << false;
+        << 4 << u"メインメモ帳の内容を消去しますか？"_s << no << no << none << false;
     QTest::newRow("mdel 2 asks about the sub memo")
-        << 5 << u"サブメモ帳の内容を消去しますか？"_s << ""
-        << "memo" << none << false;
-    QTest::newRow("send saves and ends") << 8 << ""
-                                         << ""
-                                         << "memo"
-                                         << "memo"_ba << true;
-    QTest::newRow("qend ends without saving") << 9 << ""
-                                              << ""
-                                              << "memo" << none << true;
+        << 5 << u"サブメモ帳の内容を消去しますか？"_s << no << u"memo"_s << none << false;
+    QTest::newRow("send saves and ends") << 8 << no << no << u"memo"_s << "memo"_ba << true;
+    QTest::newRow("qend ends without saving") << 9 << no << no << u"memo"_s << none << true;
     QTest::newRow("mab shows the About box")
-        << 11 << "" << u"ばーじょん"_s << "memo" << none << false;
+        << 11 << no << u"ばーじょん"_s << u"memo"_s << none << false;
 }
 
 void TestMemoCommands::entriesReachTheirOperations() {
@@ -246,20 +235,18 @@ void TestMemoCommands::clearing_data() {
 
     const QString mainQuestion = u"メインメモ帳の内容を消去しますか？"_s;
     const QString subQuestion = u"サブメモ帳の内容を消去しますか？"_s;
-    QTest::newRow("main memo, Yes") << 4 << true << Answer::Yes << mainQuestion << ""
-                                    << "sub";
-    QTest::newRow("main memo, No keeps it") << 4 << true << Answer::No << mainQuestion << "main"
-                                            << "sub";
-    QTest::newRow("sub memo, Yes") << 5 << true << Answer::Yes << subQuestion << "main"
-                                   << "";
-    QTest::newRow("sub memo, No keeps it") << 5 << true << Answer::No << subQuestion << "main"
-                                           << "sub";
+    const QString emptied;
+    const QString main = u"main"_s;
+    const QString sub = u"sub"_s;
+    QTest::newRow("main memo, Yes") << 4 << true << Answer::Yes << mainQuestion << emptied << sub;
+    QTest::newRow("main memo, No keeps it")
+        << 4 << true << Answer::No << mainQuestion << main << sub;
+    QTest::newRow("sub memo, Yes") << 5 << true << Answer::Yes << subQuestion << main << emptied;
+    QTest::newRow("sub memo, No keeps it") << 5 << true << Answer::No << subQuestion << main << sub;
     QTest::newRow("hidden sub memo, Yes empties it all the same")
-        << 5 << false << Answer::Yes << subQuestion << "main"
-        << "";
+        << 5 << false << Answer::Yes << subQuestion << main << emptied;
     QTest::newRow("hidden sub memo, No keeps it")
-        << 5 << false << Answer::No << subQuestion << "main"
-        << "sub";
+        << 5 << false << Answer::No << subQuestion << main << sub;
 }
 
 void TestMemoCommands::clearing() {
