@@ -39,8 +39,9 @@ void MemoCommands::openMenu() {
 
 void MemoCommands::stampTime() {
     QPlainTextEdit *memo = m_window.model().text1;
-    // In picture mode the main memo is hidden and cannot take the focus: it
-    // gets the stamp all the same and the focus stays where it is.
+    // In picture mode the main memo is hidden: it gets the stamp all the same
+    // and the focus stays where it is. (Qt would hand a hidden memo the focus
+    // later, when text mode shows it again.)
     if (!memo->isHidden())
         memo->setFocus();
     const QString stamp = TimeStamp::text(QDateTime::currentDateTime(), QLocale::system());
