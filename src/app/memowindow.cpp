@@ -3,6 +3,7 @@
 #include "app/memotext.h"
 #include "app/topmost.h"
 #include "app/userprompts.h"
+#include "commands/memocommands.h"
 #include "layout/twips.h"
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
@@ -54,6 +55,7 @@ void MemoWindow::connectControls() {
     connect(m_model.command1, &QPushButton::clicked, this, &MemoWindow::endWithQuestion);
     connect(m_model.send, &QAction::triggered, this, &MemoWindow::saveAndQuit);
     connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
+    new MemoCommands(*this, m_prompts);
 }
 
 void MemoWindow::start() {

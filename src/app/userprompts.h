@@ -18,8 +18,9 @@ public:
     virtual Answer ask(const QString &text) = 0;
     // A notice with an OK button.
     virtual void tell(const QString &text, const QString &title) = 0;
-    // Opens menu with its top-left corner at the screen point at; gives the
-    // chosen entry, or nullptr when the menu was dismissed.
+    // Opens menu with its top-left corner at the screen point at and waits;
+    // the chosen entry is triggered before this returns, as QMenu::exec()
+    // does. Gives the chosen entry, or nullptr when the menu was dismissed.
     virtual QAction *popUp(QMenu *menu, const QPoint &at) = 0;
 
     void tell(const QString &text) { tell(text, applicationTitle()); }

@@ -17,7 +17,7 @@ public:
     QStringList notices;   // every notice's text, in order
     QStringList noticeTitles;
     std::function<void()> onPrompt;
-    QAction *menuChoice = nullptr; // what popUp() chooses
+    QAction *menuChoice = nullptr; // what popUp() chooses and triggers
     QList<QPoint> menuPlaces;
 
     Answer ask(const QString &text) override {
@@ -34,6 +34,8 @@ public:
     }
     QAction *popUp(QMenu *, const QPoint &at) override {
         menuPlaces.append(at);
+        if (menuChoice)
+            menuChoice->trigger();
         return menuChoice;
     }
     using UserPrompts::tell;

@@ -132,3 +132,25 @@ pixel_colour() { # pixel_colour X Y
 }
 
 file_bytes() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# The popup menu, while it is open: the program's override-redirect window.
+menu_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" --class '^vlpad$' 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Opens the popup menu with the Menu button and chooses its Nth entry from the
+# keyboard (the separators are passed over).
+choose_menu_entry() { # choose_menu_entry N
+    click_client 24 30 # Menu
+    wait_until 5 menu_window >/dev/null || fail "the popup menu did not open"
+    local keys=()
+    for _ in $(seq "$1"); do keys+=(Down); done
+    xdotool key "${keys[@]}" Return
+}
