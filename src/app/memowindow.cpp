@@ -4,6 +4,7 @@
 #include "app/topmost.h"
 #include "app/userprompts.h"
 #include "layout/twips.h"
+#include "picture/picturecommands.h"
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
 #include "storage/memofile.h"
@@ -54,6 +55,7 @@ void MemoWindow::connectControls() {
     connect(m_model.command1, &QPushButton::clicked, this, &MemoWindow::endWithQuestion);
     connect(m_model.send, &QAction::triggered, this, &MemoWindow::saveAndQuit);
     connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
+    new PictureCommands(m_model, m_files, m_prompts, this);
 }
 
 void MemoWindow::start() {

@@ -1,10 +1,9 @@
 #include "storage/memofile.h"
 
 #include "storage/memocodec.h"
+#include "storage/wholefile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace MemoFile {
 
@@ -15,33 +14,8 @@ QString load(const QString &path) {
     return MemoCodec::decode(file.readAll());
 }
 
-namespace {
-
-// The file that a save must replace: the target of a symbolic link rather
-// than the link itself.
-QString fileToReplace(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
-}
-
-} // namespace
-
 QString save(const QString &path, QStringView text) {
-    const QByteArray bytes = MemoCodec::encode(text);
-    QSaveFile file(fileToReplace(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WholeFile::replace(path, MemoCodec::encode(text));
 }
 
 } // namespace MemoFile
