@@ -5,6 +5,7 @@
 #include "app/userprompts.h"
 #include "commands/memocommands.h"
 #include "layout/twips.h"
+#include "picture/picturecommands.h"
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
 #include "storage/memofile.h"
@@ -56,6 +57,7 @@ void MemoWindow::connectControls() {
     connect(m_model.send, &QAction::triggered, this, &MemoWindow::saveAndQuit);
     connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
     new MemoCommands(*this, m_prompts);
+    new PictureCommands(m_model, m_files, m_prompts, this);
 }
 
 void MemoWindow::start() {

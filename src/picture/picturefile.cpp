@@ -1,13 +1,22 @@
 #include "picture/picturefile.h"
 
-#include <QImageReader>
+#include "picture/bmpwriter.h"
+#include "picture/picturereader.h"
+#include "storage/wholefile.h"
+
+#include <QFile>
 
 namespace PictureFile {
 
 QImage load(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return PictureReader::read(&file);
+}
+
+QString save(const QString &path, const QImage &picture) {
+    return WholeFile::replace(path, BmpWriter::encode(picture));
 }
 
 } // namespace PictureFile

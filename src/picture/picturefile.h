@@ -3,10 +3,16 @@
 #include <QImage>
 #include <QString>
 
+// Reading and writing the picture file.
 namespace PictureFile {
 
-// The picture in the file at path in any format Qt reads; a null image where
-// there is none or it cannot be read.
+// The picture in the file at path in any format Qt reads, whatever the
+// file's name says; a null image where there is none or it cannot be read.
 QImage load(const QString &path);
+
+// Writes picture to path as an uncompressed BMP through a temporary file
+// and a rename, so the file is always either the old picture or the new one.
+// Returns the system's reason on failure and an empty string on success.
+QString save(const QString &path, const QImage &picture);
 
 } // namespace PictureFile

@@ -1,26 +1,31 @@
 #include "picture/picturepane.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPaintEvent>
+#include <QPainter>
 
 PicturePane::PicturePane(QWidget *parent)
-    : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
 void PicturePane::setPicture(const QImage &picture) {
     m_picture = picture;
-    if (picture.isNull()) {
-        clear();
-    } else {
-        setPixmap(QPixmap::fromImage(picture));
+    if (!picture.isNull())
         resize(picture.size());
-    }
+    update();
 }
 
 void PicturePane::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PicturePane::paintEvent(QPaintEvent *event) {
+    // Painted from the picture itself, only where exposed: a large picture
+    // is not held a second time as a pixmap.
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed.topLeft(), m_picture, exposed);
 }

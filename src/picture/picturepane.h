@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QLabel>
+#include <QWidget>
 
-// The picture pane: shows its picture one pixel to one screen pixel and
-// takes the picture's size. A click on it is reported.
-class PicturePane : public QLabel {
+// The picture pane: shows its picture one picture pixel to one screen pixel
+// from its top-left corner and takes the picture's size; what reaches past
+// the window is cut off by it. Without a picture it keeps its size and shows
+// nothing. A click on it is reported.
+class PicturePane : public QWidget {
     Q_OBJECT
 public:
     explicit PicturePane(QWidget *parent = nullptr);
@@ -18,6 +20,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_picture;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/windowmodel.h"
+#include "storage/appfiles.h"
+
+#include <QObject>
+
+class UserPrompts;
+
+// Text mode and picture mode, and what acts on the picture pane: Clip,
+// G-Save, and the reload from the picture file by a click on the picture or
+// the menu entry. Connects itself to those controls.
+class PictureCommands : public QObject {
+    Q_OBJECT
+public:
+    PictureCommands(const WindowModel &model, AppFiles files, UserPrompts &prompts,
+                    QObject *parent = nullptr);
+
+    // Shows the controls of the mode that the toggle's state names.
+    void switchMode();
+    // Takes the clipboard's picture into the pane; does nothing when the
+    // clipboard holds no picture that can be read.
+    void clip();
+    // Writes the pane's picture to the picture file; tells the user when
+    // there is none or it cannot be written.
+    void save();
+    // Loads the pane again from the picture file, in either mode; keeps the
+    // pane's picture and tells the user when the file cannot be read.
+    void reload();
+
+private:
+    WindowModel m_model;
+    AppFiles m_files;
+    UserPrompts &m_prompts;
+};
