@@ -2,7 +2,7 @@
 
 #include "picture/bmpwriter.h"
 #include "picture/picturereader.h"
-#include "storage/wholefile.h"
+#include "storage/atomicwrite.h"
 
 #include <QFile>
 
@@ -16,7 +16,7 @@ QImage load(const QString &path) {
 }
 
 QString save(const QString &path, const QImage &picture) {
-    return WholeFile::replace(path, BmpWriter::encode(picture));
+    return writeFileAtomically(path, BmpWriter::encode(picture));
 }
 
 } // namespace PictureFile
