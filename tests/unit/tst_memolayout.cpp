@@ -73,8 +73,7 @@ void TestMemoLayout::sizeSteps() {
     QCOMPARE(client.size() * 15, clientTwips);
 
     const ClientSize scale{client.width() * 15.0, client.height() * 15.0};
-    const KeptRect fitted =
-        Layout::fittedMainMemo(designPlaces().main, scale, buttonColumn);
+    const KeptRect fitted = Layout::fittedMainMemo(designPlaces().main, scale, buttonColumn);
     QCOMPARE(twips(fitted), mainMemo);
 }
 
@@ -135,8 +134,7 @@ void TestMemoLayout::splitPlaces() {
 
     MemoPlaces places = designPlaces();
     for (int mode : modes)
-        places = Layout::splitPlaces(places, mode, {client.width(), client.height()},
-                                     buttonColumn);
+        places = Layout::splitPlaces(places, mode, {client.width(), client.height()}, buttonColumn);
     QCOMPARE(twips(places.main), main);
     QCOMPARE(twips(places.sub), sub);
     QCOMPARE(places.subShown, subShown);

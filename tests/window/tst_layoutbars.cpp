@@ -20,8 +20,7 @@ const QRect stackMain(48, 0, 198, 92), stackSub(48, 92, 198, 92);
 const QRect designSub(160, 0, 113, 185);
 
 QByteArray stored(int size, int font) {
-    return "[vl]\nsize=" + QByteArray::number(size) + "\nfont=" + QByteArray::number(font) +
-           "\n";
+    return "[vl]\nsize=" + QByteArray::number(size) + "\nfont=" + QByteArray::number(font) + "\n";
 }
 
 // The main memo fit: right of the button column, the full client height.
@@ -65,11 +64,9 @@ void TestLayoutBars::startupOutcomes_data() {
     QTest::newRow("size 2: design size keeps the start-up fit")
         << stored(2, 9) << QSize(279, 273) << QSizeF(4095, 4005) << QRect(48, 0, 224, 267) << 0;
     QTest::newRow("size 3, font 12: both handlers run")
-        << stored(3, 12) << QSize(760, 570) << QSizeF(11310, 8460) << fittedMain({760, 570})
-        << 12;
+        << stored(3, 12) << QSize(760, 570) << QSizeF(11310, 8460) << fittedMain({760, 570}) << 12;
     QTest::newRow("size 2, font 30: only the font handler runs")
-        << stored(2, 30) << QSize(279, 273) << QSizeF(4095, 4005) << QRect(48, 0, 224, 267)
-        << 30;
+        << stored(2, 30) << QSize(279, 273) << QSizeF(4095, 4005) << QRect(48, 0, 224, 267) << 30;
 }
 
 void TestLayoutBars::startupOutcomes() {
@@ -108,9 +105,11 @@ void TestLayoutBars::sizeBarClicks_data() {
     QTest::addColumn<QSize>("outer");
 
     QTest::newRow("right arrow 1 -> 2") << 1 << QStyle::SC_ScrollBarAddLine << 2 << QSize(507, 380);
-    QTest::newRow("right arrow 3 -> 4") << 3 << QStyle::SC_ScrollBarAddLine << 4 << QSize(1013, 760);
+    QTest::newRow("right arrow 3 -> 4")
+        << 3 << QStyle::SC_ScrollBarAddLine << 4 << QSize(1013, 760);
     QTest::newRow("left arrow 4 -> 3") << 4 << QStyle::SC_ScrollBarSubLine << 3 << QSize(760, 570);
-    QTest::newRow("trough right 1 -> 2") << 1 << QStyle::SC_ScrollBarAddPage << 2 << QSize(507, 380);
+    QTest::newRow("trough right 1 -> 2")
+        << 1 << QStyle::SC_ScrollBarAddPage << 2 << QSize(507, 380);
     QTest::newRow("trough left 3 -> 2") << 3 << QStyle::SC_ScrollBarSubPage << 2 << QSize(507, 380);
     QTest::newRow("trough left from the design size 2 -> 1")
         << 2 << QStyle::SC_ScrollBarSubPage << 1 << QSize(253, 190);
@@ -152,11 +151,11 @@ void TestLayoutBars::splitBarClicks_data() {
                        QStyle::SC_ScrollBarSubLine}
         << 1 << sideMain << sideSub << true;
     QTest::newRow("trough left: side by side -> single, sub memo hidden in place")
-        << QList<Part>{QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage} << 0
-        << singleMain << sideSub << false;
+        << QList<Part>{QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage} << 0 << singleMain
+        << sideSub << false;
     QTest::newRow("left arrow: side by side -> single, sub memo hidden in place")
-        << QList<Part>{QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine} << 0
-        << singleMain << sideSub << false;
+        << QList<Part>{QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine} << 0 << singleMain
+        << sideSub << false;
 }
 
 void TestLayoutBars::splitBarClicks() {
