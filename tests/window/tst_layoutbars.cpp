@@ -223,10 +223,14 @@ void TestLayoutBars::sizeStepKeepsTheSplitMode() {
     QCOMPARE(a.text1->geometry(), b.text1->geometry());
     QCOMPARE(a.text2->geometry(), b.text2->geometry());
     QVERIFY(!a.text2->isHidden());
-    // The sub memo lies right of or below the main memo, at the new size.
+    // At the new size the sub memo lies one pixel (15 twips) right of the
+    // main memo, or right below it.
     const QRect main = a.text1->geometry(), sub = a.text2->geometry();
-    QCOMPARE(mode == 1 ? sub.left() : sub.top(), mode == 1 ? main.right() + 2 : main.bottom() + 1);
     QCOMPARE(main.topLeft(), QPoint(48, 0));
+    if (mode == 1)
+        QCOMPARE(sub.left(), main.left() + main.width() + 1);
+    else
+        QCOMPARE(sub.top(), main.height());
 }
 
 void TestLayoutBars::fontBarClicks_data() {
