@@ -4,6 +4,7 @@
 #include "app/topmost.h"
 #include "app/userprompts.h"
 #include "commands/memocommands.h"
+#include "layout/barhandlers.h"
 #include "layout/twips.h"
 #include "picture/picturecommands.h"
 #include "picture/picturefile.h"
@@ -58,11 +59,17 @@ void MemoWindow::connectControls() {
     connect(m_model.qend, &QAction::triggered, this, &MemoWindow::quitWithoutSaving);
     new MemoCommands(*this, m_prompts);
     new PictureCommands(m_model, m_files, m_prompts, this);
+    connect(m_model.hscroll1, &QScrollBar::valueChanged, this,
+            [this] { Layout::onSizeBarChange(*this); });
+    connect(m_model.hscroll2, &QScrollBar::valueChanged, this,
+            [this] { Layout::onFontBarChange(m_model); });
+    connect(m_model.hscroll3, &QScrollBar::valueChanged, this,
+            [this] { Layout::onSplitBarChange(*this); });
 }
 
 void MemoWindow::start() {
     moveToCorner();
-    fitMainMemo();
+    Layout::fitMainMemo(*this);
     loadMemo();
     m_model.picture1->setPicture(PictureFile::load(m_files.pictureFile()));
     m_model.text1->setFocus();
@@ -77,15 +84,6 @@ void MemoWindow::moveToCorner() {
     move(corner.x(), corner.y());
 }
 
-void MemoWindow::fitMainMemo() {
-    const QRect kept = m_model.text1->geometry();
-    const double left = Twips::fromPixels(kept.x());
-    const double top = Twips::fromPixels(kept.y());
-    const double buttonColumn = Twips::fromPixels(m_model.command1->width());
-    m_model.text1->setGeometry(
-        Twips::toRect(left, top, scaleWidth() - buttonColumn, scaleHeight()));
-}
-
 double MemoWindow::scaleWidth() const {
     return Twips::fromPixels(m_client->width());
 }
@@ -95,10 +93,9 @@ double MemoWindow::scaleHeight() const {
 }
 
 void MemoWindow::setOuterSize(double widthTwips, double heightTwips) {
-    const QSize outer(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
+    const QSize outer = Layout::keptOuterSize(widthTwips, heightTwips);
     setFixedSize(outer);
-    m_client->setGeometry(frameWidth, frameWidth, outer.width() - 2 * frameWidth,
-                          outer.height() - 2 * frameWidth);
+    m_client->setGeometry(Layout::clientRect(outer));
 }
 
 void MemoWindow::readSettings() {

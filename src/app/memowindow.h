@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windowmodel.h"
+#include "layout/windowsize.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
 
@@ -14,7 +15,7 @@ class UserPrompts;
 class MemoWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int frameWidth = 3;
+    static constexpr int frameWidth = Layout::framePixels;
 
     MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &prompts,
                QWidget *parent = nullptr);
@@ -58,7 +59,6 @@ protected:
 private:
     void connectControls();
     void moveToCorner();
-    void fitMainMemo();
     void loadMemo();
     void readSettings();
     void writeSettings();

@@ -1,5 +1,6 @@
 #include "app/windowmodel.h"
 
+#include "layout/barstyle.h"
 #include "layout/twips.h"
 #include "picture/picturepane.h"
 
@@ -41,6 +42,7 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
     // A dragged thumb reports its value once, on release.
     b->setTracking(false);
     b->setFocusPolicy(Qt::StrongFocus);
+    b->setStyle(Layout::barStyle());
     place(b, 0, top, 735, 250);
     return b;
 }

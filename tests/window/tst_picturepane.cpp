@@ -206,11 +206,12 @@ void TestPicturePane::paneShowsThePictureOneToOneCutOffByTheWindow() {
     const QImage client = w.clientArea()->grab().toImage();
     QVERIFY(client.width() < 48 + 400 && client.height() < 300);
     // Picture pixel (x, y) at client pixel (48 + x, y), up to the client's
-    // last row and column: no scaling, no scroll bar.
+    // last row and column: no scaling, no scroll bar. The pane's first column
+    // lies under the button column but for the strip above Menu.
     const QList<QPoint> places = {{0, 0},
                                   {17, 5},
                                   {client.width() - 49, 0},
-                                  {0, client.height() - 1},
+                                  {1, client.height() - 1},
                                   {client.width() - 49, client.height() - 1}};
     for (const QPoint &at : places)
         QCOMPARE(client.pixel(at + QPoint(48, 0)), picture.pixel(at));

@@ -1,0 +1,32 @@
+#include "layout/barstyle.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+class BarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        if (metric == PM_ScrollBarSliderMin)
+            return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+namespace Layout {
+
+QStyle *barStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new BarStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace Layout
