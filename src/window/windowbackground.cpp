@@ -41,8 +41,8 @@ bool WindowBackground::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool WindowBackground::isBackground(const QMouseEvent *event) const {
-    // Controls that ignore a press (a disabled button, the picture, a button
-    // pressed with the right button) pass it on to the client area.
+    // Controls that ignore a press (the picture, a button pressed with the
+    // right button) pass it on to the client area.
     return m_client->childAt(event->position().toPoint()) == nullptr;
 }
 

@@ -9,8 +9,8 @@ class QWidget;
 // The window's background: the part of its client area that no shown control
 // covers. A left press there drags the window with the pointer until the
 // button is released; a left double click asks for the corner; a right or
-// middle press asks to hide the window. Presses on controls, even disabled
-// ones that let them through, are left alone.
+// middle press asks to hide the window. Presses on controls, even those that
+// a control lets through to the client area, are left alone.
 class WindowBackground : public QObject {
     Q_OBJECT
 public:

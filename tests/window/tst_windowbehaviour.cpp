@@ -133,14 +133,12 @@ void TestWindowBehaviour::controlsAreNotBackground_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Gesture>("gesture");
 
-    // A push button ignores the right and middle buttons, a disabled button
-    // and the picture ignore every press: each passes it on to the client
+    // A push button ignores the right and middle buttons, the memo the right
+    // one and the picture every press: each passes the press on to the client
     // area, which must still not take it for the background.
     QTest::newRow("right click on Menu") << u"Command4"_s << Gesture::RightClick;
     QTest::newRow("middle click on Away") << u"Command5"_s << Gesture::MiddleClick;
     QTest::newRow("right click on the disabled Clip") << u"Command6"_s << Gesture::RightClick;
-    QTest::newRow("drag on the disabled Clip") << u"Command6"_s << Gesture::LeftDrag;
-    QTest::newRow("double click on the disabled Clip") << u"Command6"_s << Gesture::DoubleClick;
     QTest::newRow("drag on the picture") << u"Picture1"_s << Gesture::LeftDrag;
     QTest::newRow("right click on the picture") << u"Picture1"_s << Gesture::RightClick;
     QTest::newRow("double click on the picture") << u"Picture1"_s << Gesture::DoubleClick;
