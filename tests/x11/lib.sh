@@ -51,9 +51,9 @@ install_app() {
     cmake --install "$VLPAD_BUILD_DIR" --prefix "$app_dir" >/dev/null
 }
 
-# Waits until COMMAND succeeds, for up to SECONDS.
+# Waits until COMMAND succeeds, for up to SECONDS (fractions allowed).
 wait_until() { # wait_until SECONDS COMMAND...
-    local deadline=$(($(date +%s%N) + ${1%.*} * 1000000000))
+    local deadline=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
     shift
     until "$@"; do
         [ "$(date +%s%N)" -lt "$deadline" ] || return 1
