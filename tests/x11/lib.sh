@@ -123,6 +123,9 @@ answer_box() { # answer_box TITLE KEY
 
 screenshot() { import -window root "$1"; }
 
+# The name of the pointer's shape now, such as left_ptr or size_all.
+pointer_shape() { "$VLPAD_BUILD_DIR/tests/x11/pointershape"; }
+
 # The colour of a screen pixel as "r g b".
 pixel_colour() { # pixel_colour X Y
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2 {print $2}' |

@@ -16,8 +16,11 @@ for step in "60 40" "127 92" "227 162"; do
     xdotool mousemove $step
     sleep 0.05
 done
-xdotool mouseup 1
 wait_until 2 at_place "200 150" || fail "dragged to $(window_position "$window"), expected 200 150"
+expect_eq "$(pointer_shape)" size_all "pointer during the move"
+xdotool mouseup 1
+wait_until 1 bash -c '[ "$("$VLPAD_BUILD_DIR/tests/x11/pointershape")" = left_ptr ]' ||
+    fail "pointer after the move: $(pointer_shape)"
 
 # After the release the window no longer follows the pointer.
 xdotool mousemove 500 500
