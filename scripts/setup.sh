@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 fonts-noto-cjk)
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libqt6svg6
+    fonts-noto-cjk)
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl)
 fi

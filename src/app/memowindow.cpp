@@ -10,6 +10,9 @@
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
 #include "storage/memofile.h"
+#include "window/away.h"
+#include "window/cornerwatch.h"
+#include "window/windowbackground.h"
 #include "window/x11windowstate.h"
 
 #include <QCloseEvent>
@@ -65,6 +68,14 @@ void MemoWindow::connectControls() {
             [this] { Layout::onFontBarChange(m_model); });
     connect(m_model.hscroll3, &QScrollBar::valueChanged, this,
             [this] { Layout::onSplitBarChange(*this); });
+
+    auto *background = new WindowBackground(m_client);
+    connect(background, &WindowBackground::backToCornerRequested, this, &MemoWindow::moveToCorner);
+    connect(background, &WindowBackground::hideRequested, this, &QWidget::hide);
+    connect(m_model.command5, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_model.maway, &QAction::triggered, this,
+            [this] { Away::explain(this, m_model.timer1, m_prompts); });
+    new CornerWatch(m_model.timer1, m_model.command6, this, [this] { showAgain(); });
 }
 
 void MemoWindow::start() {

@@ -37,6 +37,9 @@ void TestClipboardPicture::bestFormat_data() {
         << QStringList{u"image/x-unknown"_s, u"image/jpeg"_s} << qtReads << u"image/jpeg"_s;
     QTest::newRow("text alone is no picture")
         << QStringList{u"text/plain"_s, u"UTF8_STRING"_s, u"text/html"_s} << qtReads << QString();
+    QTest::newRow("a file list that names a picture is no picture")
+        << QStringList{u"text/uri-list"_s, u"x-special/gnome-copied-files"_s} << qtReads
+        << QString();
     QTest::newRow("an empty clipboard is no picture") << QStringList() << qtReads << QString();
 }
 

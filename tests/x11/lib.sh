@@ -51,9 +51,9 @@ install_app() {
     cmake --install "$VLPAD_BUILD_DIR" --prefix "$app_dir" >/dev/null
 }
 
-# Waits until COMMAND succeeds, for up to SECONDS.
+# Waits until COMMAND succeeds, for up to SECONDS (fractions allowed).
 wait_until() { # wait_until SECONDS COMMAND...
-    local deadline=$(($(date +%s%N) + ${1%.*} * 1000000000))
+    local deadline=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
     shift
     until "$@"; do
         [ "$(date +%s%N)" -lt "$deadline" ] || return 1
@@ -124,6 +124,9 @@ answer_box() { # answer_box TITLE KEY
 }
 
 screenshot() { import -window root "$1"; }
+
+# The name of the pointer's shape now, such as left_ptr or size_all.
+pointer_shape() { "$VLPAD_BUILD_DIR/tests/x11/pointershape"; }
 
 # The colour of a screen pixel as "r g b".
 pixel_colour() { # pixel_colour X Y
