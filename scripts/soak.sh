@@ -16,6 +16,8 @@ done
 build_dir="${VLPAD_BUILD_DIR:-build}"
 export VLPAD_SOAK_ROUNDS="${VLPAD_SOAK_ROUNDS:-100}"
 VLPAD_BUILD_DIR="$build_dir" scripts/with-x.sh bash tests/x11/test_kill_during_save.sh
+VLPAD_SOAK=1 VLPAD_BUILD_DIR="$build_dir" scripts/with-x.sh bash tests/x11/test_hostile_memo_files.sh
+echo "memo files of 100 MB and of one 10 MB line: read, kept, quit"
 
 fuzz_dir="${build_dir}-fuzz"
 if [ ! -f "$fuzz_dir/CMakeCache.txt" ]; then

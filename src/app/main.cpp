@@ -22,6 +22,10 @@ int main(int argc, char *argv[]) {
     // The buttons' faces take their back colours from the palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The memo pad sits on screen all day: a steady caret costs nothing while
+    // nobody types, and a memo with a very long line is not laid out anew
+    // twice a second.
+    QApplication::setCursorFlashTime(0);
 
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());

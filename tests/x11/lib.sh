@@ -53,7 +53,8 @@ install_app() {
 
 # Waits until COMMAND succeeds, for up to SECONDS (fractions allowed).
 wait_until() { # wait_until SECONDS COMMAND...
-    local deadline=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
+    # In milliseconds: mawk's %d stops at 2^31.
+    local deadline=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }') * 1000000))
     shift
     until "$@"; do
         [ "$(date +%s%N)" -lt "$deadline" ] || return 1
@@ -74,7 +75,7 @@ window_mapped() {
 start_app() {
     "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
-    wait_until 10 window_mapped || fail "the memo window did not appear"
+    wait_until "${start_timeout:-10}" window_mapped || fail "the memo window did not appear"
     window=$(memo_window)
     # Let the window manager finish placing and focusing it.
     sleep 0.3
@@ -84,7 +85,7 @@ app_running() { kill -0 "$app_pid" 2>/dev/null; }
 
 # Waits for the memo pad to end; its exit status is then in app_status.
 wait_app_exit() {
-    wait_until 10 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the memo pad did not end"
+    wait_until "${exit_timeout:-10}" bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the memo pad did not end"
     app_status=0
     wait "$app_pid" 2>/dev/null || app_status=$?
 }
