@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libqt6svg6
     fonts-noto-cjk)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl)
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux)
 fi
 
 missing=()

@@ -61,9 +61,13 @@ bool StoredSettings::write(int size, int font) const {
     if (oversized(m_path))
         QFile::remove(m_path);
     QSettings ini(m_path, QSettings::IniFormat);
+    // Groups of other programs are kept; a file that is no INI file at all
+    // is not carried over into the new one.
+    ini.childGroups();
+    if (ini.status() == QSettings::FormatError)
+        ini.clear();
     ini.setValue(sizeKey, QString::number(size));
     ini.setValue(fontKey, QString::number(font));
     ini.sync();
-    // FormatError speaks of what was read; the values are written all the same.
     return ini.status() != QSettings::AccessError;
 }

@@ -86,8 +86,8 @@ void TestStoredSettings::garbageFileGivesDefaults() {
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings.font(), 9);
     QVERIFY(settings.write(2, 10));
-    QCOMPARE(StoredSettings(path).size(), 2);
-    QCOMPARE(StoredSettings(path).font(), 10);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[vl]\nfont=10\nsize=2\n"));
 }
 
 void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
