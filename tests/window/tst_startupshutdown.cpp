@@ -1,5 +1,6 @@
 #include "app/memotext.h"
 #include "app/singleinstance.h"
+#include "app/topmost.h"
 #include "memowindowfixture.h"
 #include "picture/picturepane.h"
 
@@ -30,6 +31,8 @@ private slots:
     void outsideCloseStoresSettingsOnly();
     void unreadableMemoFileIsNeverReplaced();
     void secondInstanceIsRefused();
+    void topMostModes_data();
+    void topMostModes();
 };
 
 void TestStartupShutdown::storedSettingsReachTheBars_data() {
@@ -233,6 +236,29 @@ void TestStartupShutdown::secondInstanceIsRefused() {
     QVERIFY(first.acquire());
     SingleInstance second(lock);
     QVERIFY(!second.acquire());
+}
+
+void TestStartupShutdown::topMostModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1 keeps it above and shows it") << 1 << 1 << true << true;
+    QTest::newRow("0 lets others cover it, and shows it") << 0 << 1 << false << true;
+    QTest::newRow("any other mode does nothing") << 2 << 0 << true << false;
+    QTest::newRow("a negative mode does nothing") << -1 << 0 << true << false;
+}
+
+void TestStartupShutdown::topMostModes() {
+    QFETCH(int, mode);
+    QFETCH(int, result);
+    QFETCH(bool, above);
+    QFETCH(bool, shown);
+    MemoWindowFixture f;
+    MemoWindow &w = f.create();
+    QCOMPARE(SetTopMost(&w, qint16(mode)), result);
+    QCOMPARE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint), above);
+    QCOMPARE(w.isVisible(), shown);
 }
 
 QTEST_MAIN(TestStartupShutdown)
