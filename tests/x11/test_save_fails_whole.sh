@@ -21,3 +21,26 @@ prlimit --pid "$app_pid" --fsize=unlimited:
 click_client 24 53 # Save
 wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150001 ]" || fail "the later save did not go through"
 expect_eq "$(head -c 1 "$memo_file")" "x" "the saved memo"
+
+# The same for G-Save: a picture larger than the limit leaves the old
+# picture file whole.
+convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
+cp "$picture_file" "$work/old.bmp"
+convert -size 200x200 plasma:fractal "$work/big.png"
+xclip -quiet -selection clipboard -t image/png -i "$work/big.png" >/dev/null 2>&1 &
+extra_pids+=($!)
+wait_until 5 bash -c "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png" ||
+    fail "xclip did not offer the picture"
+click_client 24 124 # Text / Bmp
+click_client 24 148 # Clip
+sleep 0.5
+prlimit --pid "$app_pid" --fsize=65536:
+click_client 24 172 # G-Save
+message_box Vellon >/dev/null
+cmp -s "$picture_file" "$work/old.bmp" || fail "the old picture file changed"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
+answer_box Vellon Return
+prlimit --pid "$app_pid" --fsize=unlimited:
+click_client 24 172 # G-Save
+wait_until 5 bash -c "[ \$(identify -format %w '$picture_file' 2>/dev/null) = 200 ]" ||
+    fail "the later G-Save did not go through"
