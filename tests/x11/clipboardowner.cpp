@@ -8,7 +8,8 @@
 //                                   when they are larger than one piece
 //   clipboardowner flood TYPE       sends TYPE in pieces (INCR) without end
 //
-// It prints "owner" once it owns the clipboard and ends when another program
+// It prints "owner" once it owns the clipboard, "gone after N bytes" when a
+// program that it sends pieces to goes away, and ends when another program
 // takes the clipboard from it.
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +61,7 @@ struct Owner {
             return;
         } else if (request.target == type && (mode == Mode::Flood || bytes.size() > pieceBytes)) {
             const uint32_t least = mode == Mode::Flood ? 0xFFFFFFFFu : uint32_t(bytes.size());
-            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(connection, request.requestor, XCB_CW_EVENT_MASK, &mask);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                                 incr, 32, 1, &least);
@@ -80,6 +81,18 @@ struct Owner {
         notify.property = property;
         xcb_send_event(connection, false, request.requestor, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char *>(&notify));
+    }
+
+    // The requestor gave up the transfer (or was done and went).
+    void requestorGone(const xcb_destroy_notify_event_t &event) {
+        for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+            if (it->requestor == event.window) {
+                std::printf("gone after %zu bytes\n", it->sent);
+                std::fflush(stdout);
+                pieces.erase(it);
+                return;
+            }
+        }
     }
 
     void sendNextPiece(const xcb_property_notify_event_t &event) {
@@ -161,6 +174,8 @@ int main(int argc, char **argv) {
         }
         if (type == XCB_SELECTION_REQUEST && owner.mode != Mode::Silent)
             owner.answer(*reinterpret_cast<xcb_selection_request_event_t *>(event));
+        else if (type == XCB_DESTROY_NOTIFY)
+            owner.requestorGone(*reinterpret_cast<xcb_destroy_notify_event_t *>(event));
         else if (type == XCB_PROPERTY_NOTIFY)
             owner.sendNextPiece(*reinterpret_cast<xcb_property_notify_event_t *>(event));
         free(event);
