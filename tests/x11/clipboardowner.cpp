@@ -6,6 +6,7 @@
 //   clipboardowner stall TYPE       lists TYPE among its formats, never sends it
 //   clipboardowner serve TYPE FILE  sends FILE's bytes as TYPE, in pieces (INCR)
 //                                   when they are larger than one piece
+//   clipboardowner late TYPE FILE   sends FILE's bytes as TYPE whole, two seconds late
 //   clipboardowner flood TYPE       sends TYPE in pieces (INCR) without end
 //
 // It prints "owner" once it owns the clipboard, "gone after N bytes" when a
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -34,7 +36,7 @@ xcb_atom_t atom(const char *name) {
     return value;
 }
 
-enum class Mode { Silent, Stall, Serve, Flood };
+enum class Mode { Silent, Stall, Serve, Late, Flood };
 
 // A transfer in pieces to one requestor: the next piece goes when the
 // requestor has deleted the property that held the last one.
@@ -59,6 +61,10 @@ struct Owner {
                                 XCB_ATOM_ATOM, 32, 2, offered);
         } else if (request.target == type && mode == Mode::Stall) {
             return;
+        } else if (request.target == type && mode == Mode::Late) {
+            sleep(2);
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                                type, 8, uint32_t(bytes.size()), bytes.data());
         } else if (request.target == type && (mode == Mode::Flood || bytes.size() > pieceBytes)) {
             const uint32_t least = mode == Mode::Flood ? 0xFFFFFFFFu : uint32_t(bytes.size());
             const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -116,8 +122,8 @@ struct Owner {
 };
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: clipboardowner silent | stall TYPE | serve TYPE FILE | flood TYPE\n");
+    std::fprintf(stderr, "usage: clipboardowner silent | stall TYPE | serve TYPE FILE | late TYPE "
+                         "FILE | flood TYPE\n");
     return 2;
 }
 
@@ -134,11 +140,13 @@ int main(int argc, char **argv) {
         owner.mode = Mode::Stall;
     else if (command == "serve" && argc == 4)
         owner.mode = Mode::Serve;
+    else if (command == "late" && argc == 4)
+        owner.mode = Mode::Late;
     else if (command == "flood" && argc == 3)
         owner.mode = Mode::Flood;
     else
         return usage();
-    if (owner.mode == Mode::Serve) {
+    if (argc == 4) {
         std::ifstream file(argv[3], std::ios::binary);
         if (!file)
             return usage();

@@ -3,13 +3,17 @@
 # the clipboard, typing shows in the memo within 100 ms and the corner watch
 # brings the hidden window back; Clip stays disabled. An owner that lists a
 # picture and never sends it: Clip gives up with the pane unchanged, and the
-# window takes input meanwhile. A later owner that answers is served again.
+# window takes input meanwhile. An owner that answers is served again, and
+# one that answers late has its picture shown when it comes, unless a reload
+# from the picture file came first.
 source "$(dirname "$0")/lib.sh"
 install_app
 yellow="240 220 20"
 convert -size 20x20 "xc:rgb(${yellow// /,})" BMP3:"$picture_file"
 red="200 30 40"
 convert -size 40x30 "xc:rgb(${red// /,})" "$work/red.png"
+blue="20 90 220"
+convert -size 40x30 "xc:rgb(${blue// /,})" "$work/blue.png"
 start_app
 expect_eq "$(window_position "$window")" "0 0" "window place"
 
@@ -81,3 +85,19 @@ wait_until 2.5 clip_enabled || fail "Clip is disabled with a PNG on the clipboar
 click_client 24 148 # Clip
 wait_until 2 pane_is "$red" ||
     fail "Clip did not take the picture of an owner that answers: $(pane_pixel)"
+
+take_clipboard late image/png "$work/blue.png"
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
+click_client 24 148 # Clip: the PNG comes two seconds later
+to_text_mode
+expect_typing_shows "while a late owner prepares its picture"
+to_picture_mode
+wait_until 4 pane_is "$blue" || fail "the late picture did not reach the pane: $(pane_pixel)"
+
+take_clipboard late image/png "$work/red.png"
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
+click_client 24 148 # Clip
+click_client 60 10 # on the picture: reload from the file before the PNG comes
+wait_until 1 pane_is "$yellow" || fail "the reload did not bring the file's picture: $(pane_pixel)"
+sleep 3
+expect_eq "$(pane_pixel)" "$yellow" "the pane after a late picture came behind a reload"
