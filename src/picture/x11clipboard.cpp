@@ -95,8 +95,6 @@ X11Clipboard::X11Clipboard(xcb_connection_t *connection, uint32_t root)
 }
 
 X11Clipboard::~X11Clipboard() {
-    for (X11ClipboardTransfer *transfer : std::as_const(m_transfers))
-        transfer->m_clipboard = nullptr;
     xcb_disconnect(m_connection);
 }
 
@@ -111,9 +109,7 @@ X11ClipboardTransfer *X11Clipboard::askData(const QByteArray &format, qsizetype 
 
 X11ClipboardTransfer *X11Clipboard::ask(const QByteArray &target, qsizetype largestBytes,
                                         QObject *parent) {
-    auto *transfer = new X11ClipboardTransfer(this, atom(target), largestBytes, parent);
-    m_transfers.insert(transfer->m_window, transfer);
-    return transfer;
+    return new X11ClipboardTransfer(this, atom(target), largestBytes, parent);
 }
 
 QStringList X11Clipboard::formatNames(const QByteArray &formats) {
@@ -199,25 +195,35 @@ void X11Clipboard::readEvents() {
         m_notifier->setEnabled(false);
 }
 
+// The window to ask from. Owners answer to the window that asked, so a
+// window whose question was given up, and whose owner may still answer, asks
+// nothing more; a window whose question was answered asks the next one, as
+// windows that come and go trip up programs that walk the window tree.
+uint32_t X11Clipboard::requestor() {
+    if (!m_answeredRequestors.isEmpty())
+        return m_answeredRequestors.takeLast();
+    const xcb_window_t window = xcb_generate_id(m_connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    return window;
+}
+
 X11ClipboardTransfer::X11ClipboardTransfer(X11Clipboard *clipboard, uint32_t target,
                                            qsizetype largestBytes, QObject *parent)
     : QObject(parent)
     , m_clipboard(clipboard)
-    , m_window(xcb_generate_id(clipboard->m_connection))
+    , m_window(clipboard->requestor())
     , m_property(clipboard->atom("VLPAD_SELECTION"))
     , m_largestBytes(largestBytes) {
-    // A window for each question: the answers name the window they are
-    // for, so an answer that comes late never passes for a later one's.
     xcb_connection_t *connection = clipboard->m_connection;
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, clipboard->m_root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      &events);
     xcb_convert_selection(connection, m_window, clipboard->atom("CLIPBOARD"), target, m_property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection);
+    clipboard->m_transfers.insert(m_window, this);
     m_ownerLimit.setSingleShot(true);
-    connect(&m_ownerLimit, &QTimer::timeout, this, [this] { finish({}); });
+    connect(&m_ownerLimit, &QTimer::timeout, this, &X11ClipboardTransfer::giveUp);
     m_age.start();
     waitForOwner();
 }
@@ -230,7 +236,7 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
     if (m_inPieces)
         return;
     if (property == XCB_ATOM_NONE) {
-        finish({});
+        answered({});
         return;
     }
     m_property = property;
@@ -238,7 +244,7 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
     // The type and size first, so that no more than the largest is read.
     const auto head = readProperty(connection, m_window, m_property, false, 0);
     if (!head || head->type == XCB_ATOM_NONE) {
-        finish({});
+        giveUp();
     } else if (head->type == m_clipboard->atom("INCR")) {
         // The owner sends the data in pieces, each as a new value of the
         // property; deleting the property asks for the next piece.
@@ -253,10 +259,13 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
         xcb_flush(connection);
         waitForOwner();
     } else if (head->bytes_after > m_largestBytes) {
-        finish({});
+        giveUp();
     } else {
         const auto whole = readProperty(connection, m_window, m_property, true, head->bytes_after);
-        finish(whole ? propertyValue(whole.get()) : QByteArray());
+        if (whole)
+            answered(propertyValue(whole.get()));
+        else
+            giveUp();
     }
 }
 
@@ -267,11 +276,12 @@ void X11ClipboardTransfer::pieceArrived() {
     const auto piece =
         readProperty(m_clipboard->m_connection, m_window, m_property, true, room + 1);
     if (!piece || piece->bytes_after > 0 || xcb_get_property_value_length(piece.get()) > room) {
-        finish({});
+        giveUp();
     } else if (xcb_get_property_value_length(piece.get()) == 0) {
-        finish(std::exchange(m_data, {}));
+        answered(std::exchange(m_data, {}));
     } else {
-        m_data.append(propertyValue(piece.get()));
+        m_data.append(static_cast<const char *>(xcb_get_property_value(piece.get())),
+                      xcb_get_property_value_length(piece.get()));
         xcb_flush(m_clipboard->m_connection);
         waitForOwner();
     }
@@ -280,9 +290,18 @@ void X11ClipboardTransfer::pieceArrived() {
 void X11ClipboardTransfer::waitForOwner() {
     const qint64 left = transferMilliseconds - m_age.elapsed();
     if (left <= 0)
-        finish({});
+        giveUp();
     else
         m_ownerLimit.start(int(qMin<qint64>(ownerAnswerMilliseconds, left)));
+}
+
+void X11ClipboardTransfer::answered(QByteArray data) {
+    m_answered = true;
+    finish(std::move(data));
+}
+
+void X11ClipboardTransfer::giveUp() {
+    finish({});
 }
 
 void X11ClipboardTransfer::finish(QByteArray data) {
@@ -292,14 +311,19 @@ void X11ClipboardTransfer::finish(QByteArray data) {
     deleteLater();
 }
 
-// Ends the question: later answers and pieces go to a window that no longer
-// exists, and the owner stops sending.
+// Ends the question. A window whose owner did not answer in full is
+// destroyed, so that whatever it sends later goes nowhere and it stops.
 void X11ClipboardTransfer::release() {
     m_ownerLimit.stop();
     if (!m_clipboard || !m_window)
         return;
     m_clipboard->m_transfers.remove(m_window);
-    xcb_destroy_window(m_clipboard->m_connection, m_window);
+    if (m_answered) {
+        xcb_delete_property(m_clipboard->m_connection, m_window, m_property);
+        m_clipboard->m_answeredRequestors.append(m_window);
+    } else {
+        xcb_destroy_window(m_clipboard->m_connection, m_window);
+    }
     xcb_flush(m_clipboard->m_connection);
     m_window = 0;
 }

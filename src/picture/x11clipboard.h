@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -48,6 +49,7 @@ private:
     X11Clipboard(xcb_connection_t *connection, uint32_t root);
     uint32_t atom(const QByteArray &name);
     X11ClipboardTransfer *ask(const QByteArray &target, qsizetype largestBytes, QObject *parent);
+    uint32_t requestor();
     void readEvents();
     void readEventsSoon();
 
@@ -59,6 +61,7 @@ private:
     QHash<QByteArray, uint32_t> m_atoms;
     QHash<uint32_t, QByteArray> m_atomNames;
     QHash<uint32_t, X11ClipboardTransfer *> m_transfers; // by requestor window
+    QList<uint32_t> m_answeredRequestors;
 };
 
 // One question to the clipboard's owner, answered once by finished and then
@@ -80,6 +83,8 @@ private:
                          QObject *parent);
     void selectionAnswered(uint32_t property);
     void pieceArrived();
+    void answered(QByteArray data);
+    void giveUp();
     void finish(QByteArray data);
     void release();
     void waitForOwner();
@@ -89,6 +94,7 @@ private:
     uint32_t m_property;
     qsizetype m_largestBytes;
     bool m_inPieces = false;
+    bool m_answered = false;
     QByteArray m_data;
     QTimer m_ownerLimit;
     QElapsedTimer m_age;
