@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A clipboard owner that never answers holds nothing up: right after it takes
 # the clipboard, typing shows in the memo within 100 ms and the corner watch
-# brings the hidden window back; Clip stays disabled. An owner that lists a
+# brings the hidden window back; Clip stays disabled; a paste into the memo
+# pastes nothing, nor does one from an empty clipboard. An owner that lists a
 # picture and never sends it: Clip gives up with the pane unchanged, and the
 # window takes input meanwhile. An owner that answers is served again, and
 # one that answers late has its picture shown when it comes, unless a reload
@@ -51,6 +52,21 @@ expect_typing_shows "with the clipboard's owner answering"
 
 take_clipboard silent
 expect_typing_shows "right after a silent owner took the clipboard"
+
+# A paste into the memo asks the owner the way Qt does, waiting up to five
+# seconds; from an owner that does not answer, and from an empty clipboard,
+# it pastes nothing and the memo pad keeps running.
+click_client 150 10
+xdotool key ctrl+v
+sleep 5.5
+app_running || fail "a paste from a silent owner ended the memo pad"
+kill "${extra_pids[-1]}" # the clipboard is empty once its owner is gone
+sleep 0.3
+click_client 150 10
+xdotool key ctrl+v
+sleep 0.3
+app_running || fail "a paste from an empty clipboard ended the memo pad"
+type_and_save # and the memo holds only what was typed
 
 take_clipboard silent
 click_client 24 100 # Away
