@@ -2,7 +2,7 @@
 # A clipboard owner that never answers holds nothing up: right after it takes
 # the clipboard, typing shows in the memo within 100 ms and the corner watch
 # brings the hidden window back; Clip stays disabled; a paste into the memo
-# pastes nothing, nor does one from an empty clipboard. An owner that lists a
+# pastes nothing, nor does one from an empty clipboard or selection. An owner that lists a
 # picture and never sends it: Clip gives up with the pane unchanged, and the
 # window takes input meanwhile. An owner that answers is served again, and
 # one that answers late has its picture shown when it comes, unless a reload
@@ -66,6 +66,9 @@ click_client 150 10
 xdotool key ctrl+v
 sleep 0.3
 app_running || fail "a paste from an empty clipboard ended the memo pad"
+click_client 150 10 2 # a middle click pastes the selection, which nobody holds
+sleep 0.3
+app_running || fail "a paste from an empty selection ended the memo pad"
 type_and_save # and the memo holds only what was typed
 
 take_clipboard silent
