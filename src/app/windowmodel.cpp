@@ -1,5 +1,6 @@
 #include "app/windowmodel.h"
 
+#include "app/memoedit.h"
 #include "layout/barstyle.h"
 #include "layout/twips.h"
 #include "picture/picturepane.h"
@@ -48,7 +49,7 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
 }
 
 QPlainTextEdit *memo(QWidget *client, const char *name, QColor colour, double left) {
-    auto *m = new QPlainTextEdit(client);
+    auto *m = new MemoEdit(client);
     m->setObjectName(QLatin1String(name));
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -51,7 +51,10 @@ QImage take(const QMimeData *clipboard) {
     const QString format = bestFormat(clipboard->formats(), QImageReader::supportedMimeTypes());
     if (format.isEmpty())
         return {};
-    QByteArray bytes = clipboard->data(format);
+    return read(clipboard->data(format));
+}
+
+QImage read(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return PictureReader::read(&buffer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/picturereader.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -18,6 +20,16 @@ namespace ClipboardPicture {
 // lossy JPEG last, then any other picture format Qt reads. Empty when none
 // of the offered formats is a picture Qt reads.
 QString bestFormat(const QStringList &offered, const QList<QByteArray> &readable);
+
+// The most bytes taken from the clipboard for one picture, where an owner
+// may send gigabytes. Encoded, a picture takes at most about as many bytes
+// as its pixels do (an uncompressed BMP), so this lets through what the
+// reader's limit lets through, but for pictures written out as text.
+inline constexpr qsizetype largestBytes = qsizetype(PictureReader::allocationLimitMegabytes) << 20;
+
+// The picture in bytes taken from the clipboard; a null image where they
+// hold none that can be read.
+QImage read(QByteArray bytes);
 
 // The clipboard's picture, taken in the best of the offered formats; a null
 // image where the clipboard holds no picture or it cannot be read.

@@ -1,13 +1,11 @@
 #include "picture/picturecommands.h"
 
 #include "app/userprompts.h"
-#include "picture/clipboardpicture.h"
+#include "picture/clipboardpicturetaker.h"
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,7 +15,9 @@ PictureCommands::PictureCommands(const WindowModel &model, AppFiles files, UserP
     : QObject(parent)
     , m_model(model)
     , m_files(std::move(files))
-    , m_prompts(prompts) {
+    , m_prompts(prompts)
+    , m_clipboard(new ClipboardPictureTaker(this)) {
+    connect(m_clipboard, &ClipboardPictureTaker::taken, m_model.picture1, &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.
     connect(m_model.check1, &QPushButton::toggled, this, &PictureCommands::switchMode);
     connect(m_model.command6, &QPushButton::clicked, this, &PictureCommands::clip);
@@ -37,9 +37,7 @@ void PictureCommands::switchMode() {
 }
 
 void PictureCommands::clip() {
-    const QImage picture = ClipboardPicture::take(QGuiApplication::clipboard()->mimeData());
-    if (!picture.isNull())
-        m_model.picture1->setPicture(picture);
+    m_clipboard->take();
 }
 
 void PictureCommands::save() {
@@ -58,6 +56,8 @@ void PictureCommands::save() {
 
 void PictureCommands::reload() {
     const QString path = m_files.pictureFile();
+    // A clipboard picture still on its way would replace the file's.
+    m_clipboard->cancel();
     const QImage picture = PictureFile::load(path);
     if (picture.isNull()) {
         m_prompts.tell(QStringLiteral("画像ファイルを読み込めませんでした。\r\n") + path);

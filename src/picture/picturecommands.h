@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class ClipboardPictureTaker;
 class UserPrompts;
 
 // Text mode and picture mode, and what acts on the picture pane: Clip,
@@ -18,8 +19,9 @@ public:
 
     // Shows the controls of the mode that the toggle's state names.
     void switchMode();
-    // Takes the clipboard's picture into the pane; does nothing when the
-    // clipboard holds no picture that can be read.
+    // Takes the clipboard's picture into the pane, at once or, on X11, when
+    // the clipboard's owner has sent it; does nothing when the clipboard
+    // holds no picture that can be read.
     void clip();
     // Writes the pane's picture to the picture file; tells the user when
     // there is none or it cannot be written.
@@ -32,4 +34,5 @@ private:
     WindowModel m_model;
     AppFiles m_files;
     UserPrompts &m_prompts;
+    ClipboardPictureTaker *m_clipboard;
 };

@@ -1,5 +1,6 @@
 #include "picture/picturereader.h"
 
+#include <QImageIOHandler>
 #include <QImageReader>
 
 namespace PictureReader {
@@ -10,7 +11,16 @@ QImage read(QIODevice *device) {
     QImageReader::setAllocationLimit(allocationLimitMegabytes);
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    // Qt's BMP reader leaves the pixels that a short file or a sparse RLE
+    // run does not give as it found them in memory, showing whatever the
+    // program freed there last. Handed a cleared picture of the size and
+    // format it reads, it fills that one instead.
+    QImage picture;
+    if (QImageIOHandler::allocateImage(reader.size(), reader.imageFormat(), &picture))
+        picture.fill(0);
+    if (!reader.read(&picture))
+        return {};
+    return picture;
 }
 
 } // namespace PictureReader

@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+
+class X11ClipboardTransfer;
 
 // Knows whether the clipboard holds a picture that Clip can take, asking
-// once per clipboard change. On X11 every question to the clipboard is a
-// round trip to the program that owns it, which may hang; a timer that runs
-// all day must not ask it.
+// once per clipboard change. On X11 the question goes to the program that
+// owns the clipboard, which may never answer; the watch asks without waiting
+// and counts a question unanswered as no picture, so a timer that runs all
+// day never waits on it.
 class ClipboardWatch : public QObject {
     Q_OBJECT
 public:
@@ -17,7 +21,10 @@ public:
 
 private:
     void update();
+    void askOwner();
+    void ownerAnswered(const QByteArray &formats);
 
     QList<QByteArray> m_readableTypes;
     bool m_holdsPicture = false;
+    QPointer<X11ClipboardTransfer> m_question;
 };

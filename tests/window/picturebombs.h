@@ -36,21 +36,48 @@ inline QByteArray png() {
            pngChunk("IEND", {});
 }
 
-// A BMP header for 8500 x 8500 pixels (289 MB as Qt holds it), just over
-// the limit: without one, Qt gives back a picture of that size from these
-// few bytes.
-inline QByteArray bmp() {
-    QByteArray bytes(54, '\0');
+// The header of a BMP of width x height pixels at 24 bits, or at 8 bits
+// with a palette of green and white and compression (1 for RLE8).
+inline QByteArray bmpHeader(qint32 width, qint32 height, quint16 bits = 24, quint32 compression = 0,
+                            quint32 dataBytes = 0) {
+    const quint32 palette = bits == 8 ? 2 * 4 : 0;
+    QByteArray bytes(54 + palette, '\0');
     char *b = bytes.data();
     b[0] = 'B';
     b[1] = 'M';
-    qToLittleEndian<quint32>(54, b + 10);
+    qToLittleEndian<quint32>(54 + palette, b + 10);
     qToLittleEndian<quint32>(40, b + 14);
-    qToLittleEndian<qint32>(8500, b + 18);
-    qToLittleEndian<qint32>(8500, b + 22);
+    qToLittleEndian<qint32>(width, b + 18);
+    qToLittleEndian<qint32>(height, b + 22);
     qToLittleEndian<quint16>(1, b + 26);
-    qToLittleEndian<quint16>(24, b + 28);
-    return bytes + QByteArray(64, '\0');
+    qToLittleEndian<quint16>(bits, b + 28);
+    qToLittleEndian<quint32>(compression, b + 30);
+    qToLittleEndian<quint32>(dataBytes, b + 34);
+    if (palette) {
+        qToLittleEndian<quint32>(2, b + 46);
+        qToLittleEndian<quint32>(0x0000C000, b + 54); // colour 0 green
+        qToLittleEndian<quint32>(0x00FFFFFF, b + 58); // colour 1 white
+    }
+    return bytes;
+}
+
+// A BMP header for 8500 x 8500 pixels (289 MB as Qt holds it), just over
+// the limit: without one, Qt gives back a picture of that size from these
+// few bytes.
+inline QByteArray bmp(qint32 width = 8500, qint32 height = 8500) {
+    return bmpHeader(width, height) + QByteArray(64, '\0');
+}
+
+// An RLE8 BMP of 4 x 4 pixels whose runs reach past the row, past the last
+// row and past the end of the file: a run of 255 pixels, a move 127 pixels
+// right and down, and a run of 200 pixels given as they are of which only
+// two follow.
+inline QByteArray rleBmp() {
+    const QByteArray runs("\xFF\x01"
+                          "\x00\x02\x7F\x7F"
+                          "\x00\xC8\x01\x00",
+                          10);
+    return bmpHeader(4, 4, 8, 1, quint32(runs.size())) + runs;
 }
 
 // A GIF of 65535 x 65535 pixels (17 GB as Qt holds it).

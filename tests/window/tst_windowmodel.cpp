@@ -1,6 +1,11 @@
 #include "memowindowfixture.h"
 
+#include "app/memotext.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +32,8 @@ private slots:
     void menuRows();
     void timerTicksEverySecond();
     void windowHasNoCaptionAndAFixedSize();
+    void pasteIntoAMemo_data();
+    void pasteIntoAMemo();
 
 private:
     QWidget *control(const QString &name) const {
@@ -198,6 +205,45 @@ void TestWindowModel::windowHasNoCaptionAndAFixedSize() {
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!w.windowIcon().isNull());
     QCOMPARE(w.clientArea()->geometry(), QRect(3, 3, w.width() - 6, w.height() - 6));
+}
+
+void TestWindowModel::pasteIntoAMemo_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("format"); // empty: nothing on the clipboard
+    QTest::addColumn<QString>("expected");
+
+    const QKeySequence ctrlV(u"Ctrl+V"_s);
+    const QKeySequence shiftInsert(u"Shift+Ins"_s);
+    QTest::newRow("text into the main memo")
+        << u"Text1"_s << ctrlV << u"text/plain"_s << u"memo pasted"_s;
+    QTest::newRow("text into the sub memo")
+        << u"Text2"_s << shiftInsert << u"text/plain"_s << u"memo pasted"_s;
+    QTest::newRow("an empty clipboard leaves the main memo")
+        << u"Text1"_s << ctrlV << QString() << u"memo "_s;
+    QTest::newRow("an empty clipboard leaves the sub memo")
+        << u"Text2"_s << shiftInsert << QString() << u"memo "_s;
+    QTest::newRow("a picture alone leaves the memo")
+        << u"Text1"_s << ctrlV << u"image/png"_s << u"memo "_s;
+}
+
+// Qt 6.4 ends the program at a paste from a clipboard that offers nothing,
+// as an empty one or one whose owner does not answer does.
+void TestWindowModel::pasteIntoAMemo() {
+    QFETCH(QString, memo);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    auto *edit = qobject_cast<QPlainTextEdit *>(control(memo));
+    QVERIFY(edit);
+    setMemoText(edit, u"memo "_s);
+    edit->moveCursor(QTextCursor::End);
+    auto *offer = new QMimeData;
+    if (!format.isEmpty())
+        offer->setData(format, "pasted"_ba);
+    QGuiApplication::clipboard()->setMimeData(offer);
+    QTest::keySequence(edit, keys);
+    QCOMPARE(memoText(edit), expected);
 }
 
 QTEST_MAIN(TestWindowModel)

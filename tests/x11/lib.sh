@@ -158,3 +158,26 @@ choose_menu_entry() { # choose_menu_entry N
     for _ in $(seq "$1"); do keys+=(Down); done
     xdotool key "${keys[@]}" Return
 }
+
+# Clip's caption, the window being in the corner in picture mode: an enabled
+# button draws it dark, a disabled one light grey.
+clip_enabled() {
+    local darkest
+    darkest=$(import -window root -crop 36x18+8+142 -colorspace gray -format '%[fx:minima]' info:)
+    awk -v d="$darkest" 'BEGIN { exit !(d < 0.35) }'
+}
+clip_disabled() { ! clip_enabled; }
+
+# Puts the suite's own clipboard owner on the clipboard, in one of the modes
+# clipboardowner.cpp lists, once it owns it. It serves the clipboard until
+# another owner takes it; what it says is in the file owner_said.
+take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
+    owner_said="$work/clipboardowner.${#extra_pids[@]}"
+    "$VLPAD_BUILD_DIR/tests/x11/clipboardowner" "$@" >"$owner_said" 2>&1 &
+    extra_pids+=($!)
+    wait_until 5 grep -qx owner "$owner_said" || fail "clipboardowner $* did not take the clipboard"
+}
+
+# The memo pad's memory now and the most it has held at once, in kB.
+memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
+memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }

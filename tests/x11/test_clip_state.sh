@@ -13,13 +13,6 @@ clip_shown() { # Clip's face is peach; the font bar it covers is grey.
     rgb=($(pixel_colour 6 158))
     [ $((rgb[0] - rgb[2])) -gt 25 ]
 }
-# An enabled button draws its caption dark, a disabled one light grey.
-clip_enabled() {
-    local darkest
-    darkest=$(import -window root -crop 36x18+8+142 -colorspace gray -format '%[fx:minima]' info:)
-    awk -v d="$darkest" 'BEGIN { exit !(d < 0.35) }'
-}
-clip_disabled() { ! clip_enabled; }
 
 # xclip stays behind to serve the clipboard until another owner takes it; it
 # must not hold the test's output open.

@@ -1,0 +1,8 @@
+#include "app/memoedit.h"
+
+#include <QMimeData>
+
+void MemoEdit::insertFromMimeData(const QMimeData *source) {
+    if (source && !source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
+}

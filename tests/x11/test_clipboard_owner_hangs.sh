@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# A clipboard owner that never answers holds nothing up: right after it takes
+# the clipboard, typing shows in the memo within 100 ms and the corner watch
+# brings the hidden window back; Clip stays disabled; a paste into the memo
+# pastes nothing, nor does one from an empty clipboard or selection. An owner that lists a
+# picture and never sends it: Clip gives up with the pane unchanged, and the
+# window takes input meanwhile. An owner that answers is served again, and
+# one that answers late has its picture shown when it comes, unless a reload
+# from the picture file came first.
+source "$(dirname "$0")/lib.sh"
+install_app
+yellow="240 220 20"
+convert -size 20x20 "xc:rgb(${yellow// /,})" BMP3:"$picture_file"
+red="200 30 40"
+convert -size 40x30 "xc:rgb(${red// /,})" "$work/red.png"
+blue="20 90 220"
+convert -size 40x30 "xc:rgb(${blue// /,})" "$work/blue.png"
+start_app
+expect_eq "$(window_position "$window")" "0 0" "window place"
+
+# Types a letter at the end of the main memo and presses Save; typed_ms is
+# then the milliseconds from the keystroke until the memo file holds it.
+typed=""
+typed_ms=""
+type_and_save() {
+    click_client 150 10 # into the main memo, after its one line
+    sleep 0.2
+    typed+=x
+    local start
+    start=$(date +%s%N)
+    xdotool type --delay 0 x
+    xdotool mousemove 27 56 click --delay 0 1 # Save
+    until [ "$(cat "$memo_file" 2>/dev/null)" = "$typed" ]; do
+        [ $(($(date +%s%N) - start)) -lt 10000000000 ] || fail "the memo file never held '$typed'"
+        sleep 0.002
+    done
+    typed_ms=$((($(date +%s%N) - start) / 1000000))
+}
+expect_typing_shows() { # expect_typing_shows WHEN
+    for _ in 1 2 3; do
+        type_and_save
+        echo "typed and saved in $typed_ms ms $1"
+        [ "$typed_ms" -lt 100 ] || fail "typing took $typed_ms ms to show $1"
+    done
+}
+to_picture_mode() { click_client 24 124 && sleep 0.3; }
+to_text_mode() { click_client 24 124 && sleep 0.3; }
+pane_pixel() { pixel_colour 51 3; } # the pane's first pixel, inside the frame
+pane_is() { [ "$(pane_pixel)" = "$1" ]; }
+
+expect_typing_shows "with the clipboard's owner answering"
+
+take_clipboard silent
+expect_typing_shows "right after a silent owner took the clipboard"
+
+# A paste into the memo asks the owner the way Qt does, waiting up to five
+# seconds; from an owner that does not answer, and from an empty clipboard,
+# it pastes nothing and the memo pad keeps running.
+click_client 150 10
+xdotool key ctrl+v
+sleep 5.5
+app_running || fail "a paste from a silent owner ended the memo pad"
+kill "${extra_pids[-1]}" # the clipboard is empty once its owner is gone
+sleep 0.3
+click_client 150 10
+xdotool key ctrl+v
+sleep 0.3
+app_running || fail "a paste from an empty clipboard ended the memo pad"
+click_client 150 10 2 # a middle click pastes the selection, which nobody holds
+sleep 0.3
+app_running || fail "a paste from an empty selection ended the memo pad"
+type_and_save # and the memo holds only what was typed
+
+take_clipboard silent
+click_client 24 100 # Away
+wait_until 2 bash -c "! xwininfo -id $window | grep -q IsViewable" || fail "Away did not hide"
+xdotool mousemove 5 5
+wait_until 1.5 window_mapped || fail "the corner watch did not bring the window back"
+xdotool mousemove 600 400
+
+to_picture_mode
+expect_eq "$(pane_pixel)" "$yellow" "the pane's picture from the file"
+sleep 1.1
+clip_disabled || fail "Clip is enabled with a silent owner on the clipboard"
+click_client 24 148 # Clip, disabled
+sleep 0.3
+expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip with a silent owner"
+
+take_clipboard stall image/png
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a PNG listed on the clipboard"
+clip_started=$(date +%s)
+click_client 24 148 # Clip: the owner never sends the PNG
+to_text_mode
+expect_typing_shows "while Clip waits for the owner"
+to_picture_mode
+expect_eq "$(pane_pixel)" "$yellow" "the pane while Clip waits"
+# The owner gets 5 seconds to answer.
+sleep $((clip_started + 7 - $(date +%s)))
+expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip gave up"
+app_running || fail "the memo pad ended"
+
+take_clipboard serve image/png "$work/red.png"
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a PNG on the clipboard"
+click_client 24 148 # Clip
+wait_until 2 pane_is "$red" ||
+    fail "Clip did not take the picture of an owner that answers: $(pane_pixel)"
+
+take_clipboard late image/png "$work/blue.png"
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
+click_client 24 148 # Clip: the PNG comes two seconds later
+to_text_mode
+expect_typing_shows "while a late owner prepares its picture"
+to_picture_mode
+wait_until 4 pane_is "$blue" || fail "the late picture did not reach the pane: $(pane_pixel)"
+
+take_clipboard late image/png "$work/red.png"
+wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
+click_client 24 148 # Clip
+click_client 60 10 # on the picture: reload from the file before the PNG comes
+wait_until 1 pane_is "$yellow" || fail "the reload did not bring the file's picture: $(pane_pixel)"
+sleep 3
+expect_eq "$(pane_pixel)" "$yellow" "the pane after a late picture came behind a reload"
