@@ -123,8 +123,8 @@ void MemoWindow::loadMemo() {
     setMemoText(m_model.text1, loaded.text);
     m_memoFileUnread = loaded.failure;
     if (!loaded.failure.isEmpty())
-        m_prompts.tell(QStringLiteral("テキストファイルを読み込めませんでした。\r\n") +
-                       m_files.memoFile() + QStringLiteral("\r\n") + loaded.failure);
+        m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
+                                  m_files.memoFile(), loaded.failure);
 }
 
 bool MemoWindow::saveMemo() {
@@ -136,8 +136,7 @@ bool MemoWindow::saveMemo() {
                                 : m_memoFileUnread;
     if (failure.isEmpty())
         return true;
-    m_prompts.tell(QStringLiteral("テキストを保存できませんでした。\r\n") + path +
-                   QStringLiteral("\r\n") + failure);
+    m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"), path, failure);
     return false;
 }
 

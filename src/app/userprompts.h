@@ -24,5 +24,13 @@ public:
     virtual QAction *popUp(QMenu *menu, const QPoint &at) = 0;
 
     void tell(const QString &text) { tell(text, applicationTitle()); }
+    // A notice that a file could not be read or written: what failed, the
+    // file and, where known, the system's reason, one to a line.
+    void tellFileFailure(const QString &what, const QString &path, const QString &reason = {}) {
+        QString text = what + QStringLiteral("\r\n") + path;
+        if (!reason.isEmpty())
+            text += QStringLiteral("\r\n") + reason;
+        tell(text);
+    }
     static QString applicationTitle() { return QStringLiteral("Vellon"); }
 };

@@ -49,8 +49,7 @@ void PictureCommands::save() {
     const QString path = m_files.pictureFile();
     const QString failure = PictureFile::save(path, picture);
     if (!failure.isEmpty()) {
-        m_prompts.tell(QStringLiteral("画像を保存できませんでした。\r\n") + path +
-                       QStringLiteral("\r\n") + failure);
+        m_prompts.tellFileFailure(QStringLiteral("画像を保存できませんでした。"), path, failure);
     }
 }
 
@@ -60,7 +59,7 @@ void PictureCommands::reload() {
     m_clipboard->cancel();
     const QImage picture = PictureFile::load(path);
     if (picture.isNull()) {
-        m_prompts.tell(QStringLiteral("画像ファイルを読み込めませんでした。\r\n") + path);
+        m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
         return;
     }
     m_model.picture1->setPicture(picture);
