@@ -191,6 +191,8 @@ int main(int argc, char **argv) {
          G::RatioAtLeast, 1.0},
         {"save 10 MB (MB/s)", "save_mbs", "vlpad 10mb", "iconv 10mb", "", 0, G::RatioAtLeast, 1.0},
         {"save 50 MB (MB/s)", "save_mbs", "vlpad 50mb", "iconv 50mb", "", 0, G::RatioAtLeast, 1.0},
+        {"save 10 MB, iconv replacing the file as vlpad does (MB/s)", "save_mbs", "vlpad 10mb",
+         "iconv-replace 10mb", "", 0, G::None, 0},
         {"decode alone, 10 MB in memory (MB/s)", "decode_mbs", "vlpad 10mb", "iconv 10mb", "", 0,
          G::None, 0},
         {"encode alone, 10 MB in memory (MB/s)", "encode_mbs", "vlpad 10mb", "iconv 10mb", "", 0,

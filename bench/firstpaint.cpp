@@ -73,7 +73,8 @@ pid_t FirstPaintWatch::windowPid(xcb_window_t window) {
     return pid_t(*static_cast<uint32_t *>(xcb_get_property_value(r.get())));
 }
 
-std::optional<FirstPaintWatch::Paint> FirstPaintWatch::wait(pid_t pid, int64_t deadlineNs) {
+std::optional<FirstPaintWatch::Paint> FirstPaintWatch::wait(pid_t pid, int64_t deadlineNs,
+                                                            const std::function<bool()> &running) {
     const int fd = xcb_get_file_descriptor(m_connection);
     while (true) {
         while (xcb_generic_event_t *raw = xcb_poll_for_event(m_connection)) {
@@ -102,10 +103,10 @@ std::optional<FirstPaintWatch::Paint> FirstPaintWatch::wait(pid_t pid, int64_t d
             return std::nullopt;
         }
         const int64_t left = deadlineNs - nowNs();
-        if (left <= 0)
+        if (left <= 0 || !running())
             return std::nullopt;
         pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, int(std::min<int64_t>(left / 1'000'000 + 1, 1000)));
+        poll(&p, 1, int(std::min<int64_t>(left / 1'000'000 + 1, 100)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -27,8 +28,9 @@ public:
     FirstPaintWatch(xcb_connection_t *connection, xcb_window_t root);
     ~FirstPaintWatch();
 
-    // Waits for the first paint of a window of pid until deadlineNs.
-    std::optional<Paint> wait(pid_t pid, int64_t deadlineNs);
+    // Waits for the first paint of a window of pid until deadlineNs, or
+    // until running() says the program has ended.
+    std::optional<Paint> wait(pid_t pid, int64_t deadlineNs, const std::function<bool()> &running);
 
     // Stops watching: no more damage reports reach the probe, so it stays
     // quiet while it measures an idle program.

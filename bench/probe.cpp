@@ -99,7 +99,8 @@ struct Session {
         screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
         watch = std::make_unique<FirstPaintWatch>(x, screen->root);
         child = std::make_unique<Child>(program);
-        auto painted = watch->wait(child->pid(), nowNs() + 60'000'000'000);
+        auto painted = watch->wait(child->pid(), nowNs() + 60'000'000'000,
+                                   [this] { return child->running(); });
         if (!painted)
             fail(child->running() ? "no window was painted within 60 s" : "the program ended");
         paint = *painted;

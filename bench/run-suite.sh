@@ -4,9 +4,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
-runs=15 idle_seconds=60 reps=7 save_clicks=9
+runs=15 idle_seconds=60 idle_rounds=2 reps=7 save_clicks=9
 if [ "${1:-}" = "--quick" ]; then
-    runs=3 idle_seconds=5 reps=2 save_clicks=2
+    runs=3 idle_seconds=5 idle_rounds=1 reps=2 save_clicks=2
 fi
 : "${DISPLAY:?an X server}"
 tools="$build/bench"
@@ -90,10 +90,18 @@ for ((round = 0; round < runs; round++)); do
     done
 done
 
-say "idle cost, ${idle_seconds} s shown and ${idle_seconds} s hidden each"
-probe idle "vlpad none" --seconds "$idle_seconds" --away 27,104
-probe idle "qt none" --seconds "$idle_seconds"
-probe idle "x11 none" --seconds "$idle_seconds"
+# One disturbed minute would decide a single sample, so there are two
+# rounds, the second in the other order.
+idle_cases=("vlpad none" "qt none" "x11 none")
+for ((round = 0; round < idle_rounds; round++)); do
+    say "idle cost, round $((round + 1)) of $idle_rounds: ${idle_seconds} s shown and ${idle_seconds} s hidden each"
+    for ((i = 0; i < ${#idle_cases[@]}; i++)); do
+        ((round % 2 == 0)) && id=${idle_cases[$i]} || id=${idle_cases[$((${#idle_cases[@]} - 1 - i))]}
+        away=()
+        [ "$id" = "vlpad none" ] && away=(--away 27,104)
+        probe idle "$id" --seconds "$idle_seconds" "${away[@]}"
+    done
+done
 if grep -q $'^hidden_by_away\tvlpad\tnone\t0' "$results"; then
     say "the Away button did not hide the memo pad; it was hidden from outside"
 fi

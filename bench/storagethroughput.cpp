@@ -1,9 +1,11 @@
 // Throughput of the memo pad's own storage code against glibc's iconv on the
 // same bytes. Load is read + decode (MemoFile::load against read() and one
 // iconv call into UTF-16); save is encode + write + fsync (MemoFile::save
-// against one iconv call and write(), fsync()). The in-memory halves,
+// against one iconv call and write(), fsync(); and, to tell the codec from
+// the way the file is replaced, against iconv writing a new file and renaming
+// it over the old one as the memo pad does). The in-memory halves,
 // MemoCodec::decode and MemoCodec::encode against iconv alone, are measured
-// too, to tell the codec from the file. Runs alternate between the two.
+// too, to tell the codec from the file. Runs alternate between the programs.
 // Prints tab-separated "figure program case value" lines, value in MB/s
 // (2^20 bytes of the memo file a second).
 //
@@ -91,6 +93,16 @@ void writeAndSync(const std::string &path, const QByteArray &bytes) {
     close(fd);
 }
 
+// The same bytes written as the memo pad writes them: into a new file beside
+// the target, synced, then renamed over it.
+void replaceAndSync(const std::string &path, const QByteArray &bytes) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != bytes.size() || fsync(fd) != 0 ||
+        close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0)
+        fail("cannot replace " + path);
+}
+
 double seconds(const std::function<void()> &work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -118,30 +130,33 @@ void measure(const Case &c, const std::string &dir, int reps) {
         const char *program;
         std::function<void()> work;
     };
-    const std::vector<Figure> figures = {
-        {"load_mbs", "vlpad",
-         [&] {
-             if (MemoFile::load(QString::fromStdString(c.path)).text.size() != text.size())
-                 fail("MemoFile::load lost text");
-         }},
-        {"load_mbs", "iconv", [&] { (void)iconvDecode(readFile(c.path)); }},
-        {"save_mbs", "vlpad",
-         [&] {
-             if (!MemoFile::save(vlpadOut, text).isEmpty())
-                 fail("MemoFile::save failed");
-         }},
-        {"save_mbs", "iconv", [&] { writeAndSync(iconvOut, iconvEncode(textWithCrLf)); }},
-        {"decode_mbs", "vlpad", [&] { (void)MemoCodec::decode(bytes); }},
-        {"decode_mbs", "iconv", [&] { (void)iconvDecode(bytes); }},
-        {"encode_mbs", "vlpad", [&] { (void)MemoCodec::encode(text); }},
-        {"encode_mbs", "iconv", [&] { (void)iconvEncode(textWithCrLf); }},
+    using Group = std::vector<Figure>;
+    const std::vector<Group> groups = {
+        {{"load_mbs", "vlpad",
+          [&] {
+              if (MemoFile::load(QString::fromStdString(c.path)).text.size() != text.size())
+                  fail("MemoFile::load lost text");
+          }},
+         {"load_mbs", "iconv", [&] { (void)iconvDecode(readFile(c.path)); }}},
+        {{"save_mbs", "vlpad",
+          [&] {
+              if (!MemoFile::save(vlpadOut, text).isEmpty())
+                  fail("MemoFile::save failed");
+          }},
+         {"save_mbs", "iconv", [&] { writeAndSync(iconvOut, iconvEncode(textWithCrLf)); }},
+         {"save_mbs", "iconv-replace",
+          [&] { replaceAndSync(iconvOut, iconvEncode(textWithCrLf)); }}},
+        {{"decode_mbs", "vlpad", [&] { (void)MemoCodec::decode(bytes); }},
+         {"decode_mbs", "iconv", [&] { (void)iconvDecode(bytes); }}},
+        {{"encode_mbs", "vlpad", [&] { (void)MemoCodec::encode(text); }},
+         {"encode_mbs", "iconv", [&] { (void)iconvEncode(textWithCrLf); }}},
     };
     for (int rep = 0; rep < reps; ++rep) {
-        // Alternate which of a pair goes first, so neither always finds the
-        // other's pages in the cache.
-        for (size_t i = 0; i < figures.size(); i += 2) {
-            for (size_t k = 0; k < 2; ++k) {
-                const Figure &f = figures[i + (k + rep) % 2];
+        // Rotate which of a group goes first, so that none always finds the
+        // others' pages in the cache.
+        for (const Group &group : groups) {
+            for (size_t k = 0; k < group.size(); ++k) {
+                const Figure &f = group[(k + rep) % group.size()];
                 std::printf("%s\t%s\t%s\t%.3f\n", f.name, f.program, c.name.c_str(),
                             mb / seconds(f.work));
             }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the memo pad's start-up, memory, idle cost and memo storage beside
 # reference programs built here, on a private X server, and prints the tables
-# of figures. Takes about a quarter of an hour; --quick makes a short run that
+# of figures. Takes about twenty minutes; --quick makes a short run that
 # only shows the suite works. Figures never make it fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
