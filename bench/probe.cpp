@@ -144,12 +144,12 @@ void measureIdle(Session &s, long seconds, const char *state) {
     if (!before || !after)
         fail("the program ended while idle");
     const double per30s = 30.0 / double(seconds);
+    const ProcStats::ThreadUse used = ProcStats::usedBetween(*before, *after);
     const std::string suffix = std::string("_") + state;
     print(("idle_cpu_ms" + suffix).c_str(), (after->cpuMs - before->cpuMs) * per30s);
-    print(("idle_run_ms" + suffix).c_str(), (after->runMs - before->runMs) * per30s);
-    print(("idle_switches" + suffix).c_str(),
-          double(after->contextSwitches - before->contextSwitches) * per30s);
-    print(("idle_threads" + suffix).c_str(), after->threads);
+    print(("idle_run_ms" + suffix).c_str(), used.runMs * per30s);
+    print(("idle_switches" + suffix).c_str(), double(used.contextSwitches) * per30s);
+    print(("idle_threads" + suffix).c_str(), double(after->threads.size()));
 }
 
 int idle(const Arguments &args) {

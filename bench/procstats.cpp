@@ -47,7 +47,7 @@ std::optional<Cpu> cpu(pid_t pid) {
         fields >> skip;
     unsigned long long utime = 0, stime = 0;
     fields >> utime >> stime;
-    Cpu cpu{double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK)), 0, 0, 0};
+    Cpu cpu{double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK)), {}};
 
     DIR *tasks = opendir(procPath(pid, "task").c_str());
     if (!tasks)
@@ -59,17 +59,25 @@ std::optional<Cpu> cpu(pid_t pid) {
         const long voluntary = field(procPath(pid, task + "status"), "voluntary_ctxt_switches");
         const long involuntary =
             field(procPath(pid, task + "status"), "nonvoluntary_ctxt_switches");
-        if (voluntary < 0 || involuntary < 0)
-            continue; // the thread ended meanwhile
-        cpu.contextSwitches += voluntary + involuntary;
         std::ifstream schedstat(procPath(pid, task + "schedstat"));
         unsigned long long runNs = 0;
-        if (schedstat >> runNs)
-            cpu.runMs += double(runNs) / 1e6;
-        ++cpu.threads;
+        if (voluntary < 0 || involuntary < 0 || !(schedstat >> runNs))
+            continue; // the thread ended meanwhile
+        cpu.threads[std::stoi(entry->d_name)] = {voluntary + involuntary, double(runNs) / 1e6};
     }
     closedir(tasks);
     return cpu;
+}
+
+ThreadUse usedBetween(const Cpu &before, const Cpu &after) {
+    ThreadUse used{0, 0};
+    for (const auto &[tid, now] : after.threads) {
+        auto then = before.threads.find(tid);
+        const ThreadUse start = then == before.threads.end() ? ThreadUse{0, 0} : then->second;
+        used.contextSwitches += now.contextSwitches - start.contextSwitches;
+        used.runMs += now.runMs - start.runMs;
+    }
+    return used;
 }
 
 } // namespace ProcStats

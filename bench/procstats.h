@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <sys/types.h>
 
@@ -12,12 +13,19 @@ struct Memory {
 };
 std::optional<Memory> memory(pid_t pid);
 
+struct ThreadUse {
+    long contextSwitches; // voluntary + nonvoluntary of /proc/PID/task/TID/status
+    double runMs;         // time on a CPU from /proc/PID/task/TID/schedstat, finer than ticks
+};
+
 struct Cpu {
-    double cpuMs;         // utime + stime of /proc/PID/stat, all threads
-    double runMs;         // time on a CPU from /proc/PID/task/*/schedstat, finer than the above
-    long contextSwitches; // voluntary + nonvoluntary, summed over the threads
-    int threads;
+    double cpuMs; // utime + stime of /proc/PID/stat: all threads, ended ones too
+    std::map<pid_t, ThreadUse> threads;
 };
 std::optional<Cpu> cpu(pid_t pid);
+
+// What the threads used between two samples. A thread that ended in between
+// is left out, as its counts went with it; one that started counts whole.
+ThreadUse usedBetween(const Cpu &before, const Cpu &after);
 
 } // namespace ProcStats
