@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the memo pad needs to build and run, and with
-# --test those its tests need too, then configures and builds it. Quick when
-# nothing is missing and nothing changed.
+# --test those its tests need too, then configures and builds it. With
+# --bench it installs what the benchmarks need and builds them instead of
+# the tests. Quick when nothing is missing and nothing changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libqt6svg6
     fonts-noto-cjk)
-if [ "${1:-}" = "--test" ]; then
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux)
-fi
+cmake_options=()
+case "${1:-}" in
+--test) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux) ;;
+--bench)
+    packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)
+    cmake_options=(-DVLPAD_BENCHMARKS=ON -DBUILD_TESTING=OFF)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +32,7 @@ fi
 build_dir="${VLPAD_BUILD_DIR:-build}"
 prefix="${VLPAD_PREFIX:-$HOME/.local/opt/vlpad}"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix"
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix" \
+        "${cmake_options[@]}"
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,6 +1,8 @@
 #include "storage/memocodec.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 
 namespace {
@@ -59,6 +61,8 @@ public:
         in = src;
         return rc != static_cast<size_t>(-1);
     }
+    // Forgets a sequence that a failed conversion left half read.
+    void reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
 
 private:
     iconv_t m_cd;
@@ -84,38 +88,123 @@ void unifyLineBreaks(QString &text) {
     text.truncate(out - text.constData());
 }
 
+// glibc's CP932 converter is slower than reading the memo file, and a call
+// for each line of a large memo slower still. So it is asked once per byte,
+// byte pair and UTF-16 unit, and the answers are kept for the life of the
+// process: the mapping stays glibc's while a memo converts at memory speed.
+
+// Each byte alone: glibc's character, else the Windows extra, else U+FFFD;
+// and whether glibc reads it as the first of a pair.
+struct SingleBytes {
+    char16_t unit[256];
+    bool lead[256];
+};
+
+const SingleBytes &singleBytes() {
+    static const SingleBytes bytes = [] {
+        SingleBytes s{};
+        Iconv cd("UTF-16LE", "CP932");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const char *in = &byte;
+            size_t inLeft = 1;
+            char16_t unit = 0;
+            char *out = reinterpret_cast<char *>(&unit);
+            size_t outLeft = sizeof unit;
+            const bool converted = cd.valid() && cd.convert(in, inLeft, out, outLeft);
+            if (converted && outLeft == 0) {
+                s.unit[b] = unit;
+            } else {
+                s.lead[b] = !converted && errno == EINVAL;
+                s.unit[b] = extraForByte(b).value_or(replacementChar);
+                cd.reset();
+            }
+        }
+        return s;
+    }();
+    return bytes;
+}
+
+// An answer of glibc kept in a table indexed by 16 bits. 0 is "not asked
+// yet"; the tables are atomic so that threads may share them.
+constexpr uint16_t notAsked = 0;
+constexpr uint16_t noAnswer = 0xFFFF;
+std::atomic<uint16_t> pairUnits[1 << 16]; // (lead << 8 | trail) to a UTF-16 unit
+std::atomic<uint16_t> unitCodes[1 << 16]; // UTF-16 unit to CP932, see encodeUnit()
+
+char16_t decodePair(Iconv &cd, unsigned char lead, unsigned char trail) {
+    std::atomic<uint16_t> &kept = pairUnits[lead << 8 | trail];
+    uint16_t unit = kept.load(std::memory_order_relaxed);
+    if (unit == notAsked) {
+        const char pair[2] = {char(lead), char(trail)};
+        const char *in = pair;
+        size_t inLeft = 2;
+        char16_t converted = 0;
+        char *out = reinterpret_cast<char *>(&converted);
+        size_t outLeft = sizeof converted;
+        unit = cd.convert(in, inLeft, out, outLeft) && outLeft == 0 ? converted : noAnswer;
+        if (unit == noAnswer)
+            cd.reset();
+        kept.store(unit, std::memory_order_relaxed);
+    }
+    return unit;
+}
+
 QString decodeCp932(QByteArrayView bytes) {
+    const SingleBytes &single = singleBytes();
+    Iconv cd("UTF-16LE", "CP932");
     // Every byte yields at most one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
-    Iconv cd("UTF-16LE", "CP932");
-    const char *in = bytes.data();
-    size_t inLeft = bytes.size();
-    char *out = reinterpret_cast<char *>(text.data());
-    size_t outLeft = text.size() * sizeof(char16_t);
-    auto put = [&](char16_t unit) {
-        *reinterpret_cast<char16_t *>(out) = unit;
-        out += sizeof(char16_t);
-        outLeft -= sizeof(char16_t);
-    };
-    while (inLeft > 0) {
-        if (cd.valid() && cd.convert(in, inLeft, out, outLeft))
-            break;
-        const auto b = static_cast<unsigned char>(*in);
-        size_t skip = 1;
-        if (auto extra = extraForByte(b)) {
-            put(*extra);
-        } else {
-            // A lead byte with a trail byte that forms no character drops both,
-            // so the trail byte does not come back as a stray ASCII character.
-            if (isLeadByte(b) && inLeft > 1 && isTrailByte(static_cast<unsigned char>(in[1])))
-                skip = 2;
-            put(replacementChar);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = in + bytes.size();
+    while (in != end) {
+        const unsigned char b = *in++;
+        if (b == '\r') {
+            *out++ = u'\n';
+            if (in != end && *in == '\n')
+                ++in;
+            continue;
         }
-        in += skip;
-        inLeft -= skip;
+        if (single.lead[b] && in != end && cd.valid()) {
+            const char16_t unit = decodePair(cd, b, *in);
+            if (unit != noAnswer) {
+                *out++ = unit;
+                ++in;
+                continue;
+            }
+        }
+        *out++ = single.unit[b];
+        // A lead byte with a trail byte that forms no character drops both,
+        // so the trail byte does not come back as a stray ASCII character.
+        if (single.unit[b] == replacementChar && isLeadByte(b) && in != end && isTrailByte(*in))
+            ++in;
     }
-    text.truncate((out - reinterpret_cast<char *>(text.data())) / sizeof(char16_t));
+    text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
     return text;
+}
+
+// A UTF-16 unit as CP932: 0x01bb for the single byte bb, the two bytes
+// themselves (a lead byte is 0x81 or more) for a pair, or noAnswer.
+uint16_t encodeUnit(Iconv &cd, char16_t unit) {
+    std::atomic<uint16_t> &kept = unitCodes[unit];
+    uint16_t code = kept.load(std::memory_order_relaxed);
+    if (code == notAsked) {
+        const char *in = reinterpret_cast<const char *>(&unit);
+        size_t inLeft = sizeof unit;
+        unsigned char bytes[2] = {};
+        char *out = reinterpret_cast<char *>(bytes);
+        size_t outLeft = sizeof bytes;
+        if (cd.convert(in, inLeft, out, outLeft) && outLeft < sizeof bytes) {
+            code = outLeft == 1 ? 0x0100 | bytes[0] : uint16_t(bytes[0] << 8 | bytes[1]);
+        } else {
+            cd.reset();
+            const auto extra = extraForUnicode(unit);
+            code = extra ? 0x0100 | *extra : noAnswer;
+        }
+        kept.store(code, std::memory_order_relaxed);
+    }
+    return code;
 }
 
 } // namespace
@@ -124,8 +213,10 @@ namespace MemoCodec {
 
 QString decode(QByteArrayView bytes) {
     static constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
+    if (!bytes.startsWith(utf8Bom))
+        return decodeCp932(bytes); // which unifies line breaks as it goes
     // fromUtf8() drops one byte order mark at the start: the file's own.
-    QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes) : decodeCp932(bytes);
+    QString text = QString::fromUtf8(bytes);
     unifyLineBreaks(text);
     return text;
 }
@@ -137,29 +228,20 @@ std::optional<QByteArray> encodeCp932(QStringView text) {
     // Each UTF-16 unit yields at most two bytes, '\n' included (CR LF).
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     char *out = bytes.data();
-    size_t outLeft = bytes.size();
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype lineEnd = text.indexOf(u'\n', pos);
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        const char *in = reinterpret_cast<const char *>(text.data() + pos);
-        size_t inLeft = (lineEnd - pos) * sizeof(char16_t);
-        while (!cd.convert(in, inLeft, out, outLeft)) {
-            const auto extra = extraForUnicode(*reinterpret_cast<const char16_t *>(in));
-            if (errno != EILSEQ || !extra)
-                return std::nullopt;
-            *out++ = static_cast<char>(*extra);
-            --outLeft;
-            in += sizeof(char16_t);
-            inLeft -= sizeof(char16_t);
-        }
-        if (lineEnd < text.size()) {
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'\n') {
             *out++ = '\r';
             *out++ = '\n';
-            outLeft -= 2;
+            continue;
         }
-        pos = lineEnd + 1;
+        // A surrogate is half of a character that CP932 cannot hold.
+        const uint16_t code = QChar::isSurrogate(unit) ? noAnswer : encodeUnit(cd, unit);
+        if (code == noAnswer)
+            return std::nullopt;
+        if (code >> 8 != 0x01)
+            *out++ = char(code >> 8);
+        *out++ = char(code & 0xFF);
     }
     bytes.truncate(out - bytes.data());
     return bytes;
