@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +35,14 @@ namespace {
 constexpr double designClientWidth = 4095;
 constexpr double designClientHeight = 4005;
 
+// The icon, read by Qt's own PNG reader. Any other way of loading it first
+// asks the plugin of every picture format whether it knows the file.
+QIcon builtInIcon() {
+    QImageReader reader(QStringLiteral(":/icons/vlpad.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 MemoWindow::MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &prompts,
@@ -44,7 +54,7 @@ MemoWindow::MemoWindow(AppFiles files, StoredSettings settings, UserPrompts &pro
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vlpad.svg")));
+    setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_model = WindowModel::build(this, m_client);
     setOuterSize(designClientWidth + 2 * frameWidth * Twips::perPixel,

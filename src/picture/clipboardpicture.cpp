@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMimeData>
+#include <algorithm>
 
 namespace ClipboardPicture {
 
@@ -45,10 +46,20 @@ QString bestFormat(const QStringList &offered, const QList<QByteArray> &readable
     return {};
 }
 
+QString bestReadableFormat(const QStringList &offered) {
+    const bool offersPicture = std::any_of(offered.begin(), offered.end(), [](const QString &f) {
+        return f.startsWith(QLatin1String("image/"));
+    });
+    if (!offersPicture)
+        return {};
+    static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    return bestFormat(offered, readable);
+}
+
 QImage take(const QMimeData *clipboard) {
     if (!clipboard)
         return {};
-    const QString format = bestFormat(clipboard->formats(), QImageReader::supportedMimeTypes());
+    const QString format = bestReadableFormat(clipboard->formats());
     if (format.isEmpty())
         return {};
     return read(clipboard->data(format));

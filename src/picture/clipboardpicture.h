@@ -31,6 +31,11 @@ inline constexpr qsizetype largestBytes = qsizetype(PictureReader::allocationLim
 // hold none that can be read.
 QImage read(QByteArray bytes);
 
+// bestFormat() against the formats this build of Qt reads. Their list is
+// made only for a clipboard that offers a picture at all: making it loads
+// the plugin of every picture format.
+QString bestReadableFormat(const QStringList &offered);
+
 // The clipboard's picture, taken in the best of the offered formats; a null
 // image where the clipboard holds no picture or it cannot be read.
 QImage take(const QMimeData *clipboard);

@@ -30,7 +30,7 @@ void ClipboardPictureTaker::cancel() {
 void ClipboardPictureTaker::askPicture(const QByteArray &formats) {
     X11Clipboard *x11 = X11Clipboard::instance();
     const QString format =
-        ClipboardPicture::bestFormat(x11->formatNames(formats), QImageReader::supportedMimeTypes());
+        ClipboardPicture::bestReadableFormat(x11->formatNames(formats));
     if (format.isEmpty())
         return;
     m_question = x11->askData(format.toLatin1(), ClipboardPicture::largestBytes, this);

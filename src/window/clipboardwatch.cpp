@@ -5,12 +5,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
 
 ClipboardWatch::ClipboardWatch(QObject *parent)
-    : QObject(parent)
-    , m_readableTypes(QImageReader::supportedMimeTypes()) {
+    : QObject(parent) {
     if (X11Clipboard *x11 = X11Clipboard::instance()) {
         connect(x11, &X11Clipboard::changed, this, &ClipboardWatch::askOwner);
         askOwner();
@@ -23,8 +21,7 @@ ClipboardWatch::ClipboardWatch(QObject *parent)
 
 void ClipboardWatch::update() {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    m_holdsPicture =
-        data && !ClipboardPicture::bestFormat(data->formats(), m_readableTypes).isEmpty();
+    m_holdsPicture = data && !ClipboardPicture::bestReadableFormat(data->formats()).isEmpty();
 }
 
 void ClipboardWatch::askOwner() {
@@ -37,5 +34,5 @@ void ClipboardWatch::askOwner() {
 
 void ClipboardWatch::ownerAnswered(const QByteArray &formats) {
     const QStringList names = X11Clipboard::instance()->formatNames(formats);
-    m_holdsPicture = !ClipboardPicture::bestFormat(names, m_readableTypes).isEmpty();
+    m_holdsPicture = !ClipboardPicture::bestReadableFormat(names).isEmpty();
 }

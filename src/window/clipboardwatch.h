@@ -24,7 +24,6 @@ private:
     void askOwner();
     void ownerAnswered(const QByteArray &formats);
 
-    QList<QByteArray> m_readableTypes;
     bool m_holdsPicture = false;
     QPointer<X11ClipboardTransfer> m_question;
 };
