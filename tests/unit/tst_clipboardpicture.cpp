@@ -1,5 +1,6 @@
 #include "picture/clipboardpicture.h"
 #include "picturebombs.h"
+#include "picturesamples.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -18,20 +19,6 @@ private slots:
 };
 
 namespace {
-
-QImage solid(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encoded(const QImage &image, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // Leaves freed memory full of a pattern, as a reader that does not clear
 // its picture would find it.

@@ -2,6 +2,7 @@
 #include "memowindowfixture.h"
 #include "picture/picturepane.h"
 #include "picturebombs.h"
+#include "picturesamples.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -28,20 +29,6 @@ QImage pattern(int width, int height, bool withAlpha = false) {
                 qRgba(x % 256, y % 256, (x * 7 + y) % 256, withAlpha ? (x + y * 3) % 256 : 255));
     }
     return image;
-}
-
-QImage solid(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encoded(const QImage &image, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // The smallest GIF: one red pixel. Qt reads GIF but cannot write it.

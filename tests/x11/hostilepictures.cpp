@@ -2,6 +2,7 @@
 // offer through clipboardowner, into the folder given: broken, hostile, and
 // one sound picture large enough to be sent in pieces.
 #include "picturebombs.h"
+#include "picturesamples.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,20 +12,6 @@
 #include <QRandomGenerator>
 
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage solid(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Noise does not compress, so the PNG stays larger than one piece; its
 // top-left corner has the colour given, for the test to look for.
