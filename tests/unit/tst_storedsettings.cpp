@@ -4,6 +4,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Reads a settings file whole, or "<missing>".
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Puts ini into KWR.conf in dir and gives its path.
+QString settingsFile(const QTemporaryDir &dir, const QByteArray &ini) {
+    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(ini);
+    return path;
+}
+
+} // namespace
+
 class TestStoredSettings : public QObject {
     Q_OBJECT
 private slots:
@@ -55,9 +74,7 @@ void TestStoredSettings::writtenAsPlainDigits() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
     QVERIFY(StoredSettings(path).write(3, 12));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ini = file.readAll();
+    const QByteArray ini = contents(path);
     QVERIFY2(ini.contains("[vl]\n"), ini.constData());
     QVERIFY2(ini.contains("\nsize=3\n"), ini.constData());
     QVERIFY2(ini.contains("\nfont=12\n"), ini.constData());
@@ -65,11 +82,7 @@ void TestStoredSettings::writtenAsPlainDigits() {
 
 void TestStoredSettings::storedValuesReadBack() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[vl]\nsize=4\nfont=30\n");
-    file.close();
+    const QString path = settingsFile(dir, "[vl]\nsize=4\nfont=30\n");
     const StoredSettings settings(path);
     QCOMPARE(settings.size(), 4);
     QCOMPARE(settings.font(), 30);
@@ -77,27 +90,19 @@ void TestStoredSettings::storedValuesReadBack() {
 
 void TestStoredSettings::garbageFileGivesDefaults() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x00\xFF[vl\nsize=\"3\nfont=1,2\n\x89PNG", 30);
-    file.close();
+    const QString path =
+        settingsFile(dir, QByteArray("\x00\xFF[vl\nsize=\"3\nfont=1,2\n\x89PNG", 30));
     const StoredSettings settings(path);
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings.font(), 9);
     QVERIFY(settings.write(2, 10));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("[vl]\nfont=10\nsize=2\n"));
+    QCOMPARE(contents(path), QByteArray("[vl]\nfont=10\nsize=2\n"));
 }
 
 void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[vl]\nsize=3\nfont=12\n[junk]\nx=");
-    file.write(QByteArray(1024 * 1024, 'z'));
-    file.close();
+    const QString path =
+        settingsFile(dir, "[vl]\nsize=3\nfont=12\n[junk]\nx=" + QByteArray(1024 * 1024, 'z'));
     const StoredSettings settings(path);
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings.font(), 9);
@@ -109,14 +114,9 @@ void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
 
 void TestStoredSettings::otherGroupsSurviveAWrite() {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[other]\nkey=kept\n[vl]\nsize=2\n");
-    file.close();
+    const QString path = settingsFile(dir, "[other]\nkey=kept\n[vl]\nsize=2\n");
     QVERIFY(StoredSettings(path).write(3, 10));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("[other]\nkey=kept\n"));
+    QVERIFY(contents(path).contains("[other]\nkey=kept\n"));
 }
 
 QTEST_APPLESS_MAIN(TestStoredSettings)
