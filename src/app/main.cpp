@@ -1,4 +1,4 @@
-#include "app/memowindow.h"
+#include "app/memopad.h"
 #include "app/messageboxprompts.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
@@ -34,11 +34,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    MemoWindow window(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
-                      prompts);
-    QObject::connect(&window, &MemoWindow::ended, &app, [] { QCoreApplication::exit(0); });
+    MemoPad pad(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
+                prompts);
+    QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
-    window.start();
+    QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
+    pad.start();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userprompts.h"
+#include "window/userprompts.h"
 
 // The real prompts: modal message boxes without an icon, with the button
 // captions of a Japanese desktop, kept above the always-on-top memo window.

@@ -1,44 +1,50 @@
 #include "commands/memocommands.h"
 
-#include "app/memotext.h"
-#include "app/memowindow.h"
-#include "app/userprompts.h"
 #include "commands/projectdetails.h"
 #include "commands/timestamp.h"
+#include "window/memotext.h"
+#include "window/userprompts.h"
+#include "window/windowhost.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWidget>
 
-MemoCommands::MemoCommands(MemoWindow &window, UserPrompts &prompts)
-    : QObject(&window)
+MemoCommands::MemoCommands(const Controls &controls, WindowHost &window, UserPrompts &prompts,
+                           QObject *parent)
+    : QObject(parent)
+    , m_controls(controls)
     , m_window(window)
     , m_prompts(prompts) {
-    const WindowModel &m = window.model();
-    connect(m.command4, &QPushButton::clicked, this, &MemoCommands::openMenu);
-    connect(m.mtime, &QAction::triggered, this, &MemoCommands::stampTime);
-    for (QAction *mdel : {m.mdelMain, m.mdelSub})
-        connect(mdel, &QAction::triggered, this, [this, mdel] { clearMemo(mdel->data().toInt()); });
-    connect(m.mab, &QAction::triggered, this, &MemoCommands::showAbout);
+    connect(controls.menuButton, &QPushButton::clicked, this, &MemoCommands::openMenu);
+    connect(controls.stampTimeAction, &QAction::triggered, this, &MemoCommands::stampTime);
+    connect(controls.clearMainAction, &QAction::triggered, this, [this] {
+        clearMemo(m_controls.mainMemo, QStringLiteral("メインメモ帳の内容を消去しますか？"));
+    });
+    connect(controls.clearSubAction, &QAction::triggered, this, [this] {
+        clearMemo(m_controls.subMemo, QStringLiteral("サブメモ帳の内容を消去しますか？"));
+    });
+    connect(controls.aboutAction, &QAction::triggered, this, &MemoCommands::showAbout);
 
     // The menu shows Ctrl+S and Ctrl+Q, so they act while the menu is closed
     // too. The window shares the menu's actions, so each shortcut stays one
     // shortcut and runs its entry once.
-    for (QAction *quitting : {m.send, m.qend}) {
-        quitting->setShortcutContext(Qt::WindowShortcut);
-        window.addAction(quitting);
+    for (QAction *action : controls.windowShortcuts) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.windowWidget()->addAction(action);
     }
 }
 
 void MemoCommands::openMenu() {
     // The chosen entry runs inside popUp, through its triggered signal.
-    m_prompts.popUp(m_window.model().mmenu, QCursor::pos());
+    m_prompts.popUp(m_controls.popupMenu, QCursor::pos());
 }
 
 void MemoCommands::stampTime() {
-    QPlainTextEdit *memo = m_window.model().text1;
+    QPlainTextEdit *memo = m_controls.mainMemo;
     // In picture mode the main memo is hidden: it gets the stamp all the same
     // and the focus stays where it is. (Qt would hand a hidden memo the focus
     // later, when text mode shows it again.)
@@ -48,17 +54,11 @@ void MemoCommands::stampTime() {
     setMemoText(memo, TimeStamp::appended(memoText(memo), stamp));
 }
 
-void MemoCommands::clearMemo(int index) {
-    const WindowModel &m = m_window.model();
-    QPlainTextEdit *memo = index == 1 ? m.text1 : m.text2;
-    const QString question = index == 1 ? QStringLiteral("メインメモ帳の内容を消去しますか？")
-                                        : QStringLiteral("サブメモ帳の内容を消去しますか？");
-    m_window.hide();
-    const UserPrompts::Answer answer = m_prompts.ask(question);
-    m_window.showAgain();
-    if (answer == UserPrompts::Answer::No)
-        return;
-    setMemoText(memo, QString());
+void MemoCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {
+    UserPrompts::Answer answer = UserPrompts::Answer::No;
+    m_window.whileHidden([&] { answer = m_prompts.ask(question); });
+    if (answer == UserPrompts::Answer::Yes)
+        setMemoText(memo, QString());
 }
 
 void MemoCommands::showAbout() {
@@ -70,7 +70,6 @@ void MemoCommands::showAbout() {
         QStringLiteral("最新版\u3000%1").arg(webAddress),
         QStringLiteral("%1  %2").arg(years, maker),
     };
-    m_window.hide();
-    m_prompts.tell(lines.join(QStringLiteral("\r\n")), QStringLiteral("ばーじょん"));
-    m_window.showAgain();
+    m_window.whileHidden(
+        [&] { m_prompts.tell(lines.join(QStringLiteral("\r\n")), QStringLiteral("ばーじょん")); });
 }

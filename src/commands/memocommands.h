@@ -2,27 +2,47 @@
 
 #include <QObject>
 
-class MemoWindow;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QString;
 class UserPrompts;
+class WindowHost;
 
 // The popup menu behind the Menu button, with the shortcuts of its quitting
 // entries, and the commands that only the menu offers: the time stamp,
 // clearing a memo and the About box.
 class MemoCommands : public QObject {
+    Q_OBJECT
 public:
-    MemoCommands(MemoWindow &window, UserPrompts &prompts);
+    struct Controls {
+        QPushButton *menuButton;
+        QMenu *popupMenu;
+        QAction *stampTimeAction;
+        QAction *clearMainAction;
+        QAction *clearSubAction;
+        QAction *aboutAction;
+        // Entries whose shortcuts act while the menu is closed too.
+        QList<QAction *> windowShortcuts;
+        QPlainTextEdit *mainMemo;
+        QPlainTextEdit *subMemo;
+    };
+
+    MemoCommands(const Controls &controls, WindowHost &window, UserPrompts &prompts,
+                 QObject *parent = nullptr);
 
     // Opens the popup menu with its top-left corner at the pointer, also when
     // the Menu button was pressed from the keyboard.
     void openMenu();
     // Appends the current date and time to the main memo as a new last line.
     void stampTime();
-    // Empties the main memo (index 1) or the sub memo (any other index) after
-    // a question.
-    void clearMemo(int index);
+    // Empties memo after question, asked with the window hidden.
+    void clearMemo(QPlainTextEdit *memo, const QString &question);
     void showAbout();
 
 private:
-    MemoWindow &m_window;
+    Controls m_controls;
+    WindowHost &m_window;
     UserPrompts &m_prompts;
 };

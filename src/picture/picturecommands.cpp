@@ -1,39 +1,44 @@
 #include "picture/picturecommands.h"
 
-#include "app/userprompts.h"
 #include "picture/clipboardpicturetaker.h"
 #include "picture/picturefile.h"
 #include "picture/picturepane.h"
+#include "window/userprompts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
-PictureCommands::PictureCommands(const WindowModel &model, AppFiles files, UserPrompts &prompts,
+PictureCommands::PictureCommands(const Controls &controls, AppFiles files, UserPrompts &prompts,
                                  QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_controls(controls)
     , m_files(std::move(files))
     , m_prompts(prompts)
     , m_clipboard(new ClipboardPictureTaker(this)) {
-    connect(m_clipboard, &ClipboardPictureTaker::taken, m_model.picture1, &PicturePane::setPicture);
+    connect(m_clipboard, &ClipboardPictureTaker::taken, m_controls.picturePane,
+            &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.
-    connect(m_model.check1, &QPushButton::toggled, this, &PictureCommands::switchMode);
-    connect(m_model.command6, &QPushButton::clicked, this, &PictureCommands::clip);
-    connect(m_model.command7, &QPushButton::clicked, this, &PictureCommands::save);
-    connect(m_model.picture1, &PicturePane::clicked, this, &PictureCommands::reload);
-    connect(m_model.gref, &QAction::triggered, this, &PictureCommands::reload);
+    connect(m_controls.modeToggle, &QPushButton::toggled, this, &PictureCommands::switchMode);
+    connect(m_controls.clipButton, &QPushButton::clicked, this, &PictureCommands::clip);
+    connect(m_controls.pictureSaveButton, &QPushButton::clicked, this, &PictureCommands::save);
+    connect(m_controls.picturePane, &PicturePane::clicked, this, &PictureCommands::reload);
+    connect(m_controls.reloadPictureAction, &QAction::triggered, this, &PictureCommands::reload);
+}
+
+void PictureCommands::showPictureFile() {
+    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile()));
 }
 
 void PictureCommands::switchMode() {
-    const bool picture = m_model.check1->isChecked();
-    m_model.check1->setText(picture ? QStringLiteral("Bmp") : QStringLiteral("Text"));
-    m_model.picture1->setVisible(picture);
-    m_model.command6->setVisible(picture);
-    m_model.command7->setVisible(picture);
-    m_model.text1->setVisible(!picture);
-    m_model.hscroll3->setVisible(!picture);
+    const bool picture = m_controls.modeToggle->isChecked();
+    m_controls.modeToggle->setText(picture ? QStringLiteral("Bmp") : QStringLiteral("Text"));
+    m_controls.picturePane->setVisible(picture);
+    m_controls.clipButton->setVisible(picture);
+    m_controls.pictureSaveButton->setVisible(picture);
+    m_controls.mainMemo->setVisible(!picture);
+    m_controls.splitBar->setVisible(!picture);
 }
 
 void PictureCommands::clip() {
@@ -41,7 +46,7 @@ void PictureCommands::clip() {
 }
 
 void PictureCommands::save() {
-    const QImage &picture = m_model.picture1->picture();
+    const QImage &picture = m_controls.picturePane->picture();
     if (picture.isNull()) {
         m_prompts.tell(QStringLiteral("保存する画像がありません。"));
         return;
@@ -62,5 +67,5 @@ void PictureCommands::reload() {
         m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
         return;
     }
-    m_model.picture1->setPicture(picture);
+    m_controls.picturePane->setPicture(picture);
 }

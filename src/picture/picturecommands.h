@@ -1,11 +1,15 @@
 #pragma once
 
-#include "app/windowmodel.h"
 #include "storage/appfiles.h"
 
 #include <QObject>
 
 class ClipboardPictureTaker;
+class PicturePane;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
 class UserPrompts;
 
 // Text mode and picture mode, and what acts on the picture pane: Clip,
@@ -14,9 +18,23 @@ class UserPrompts;
 class PictureCommands : public QObject {
     Q_OBJECT
 public:
-    PictureCommands(const WindowModel &model, AppFiles files, UserPrompts &prompts,
+    struct Controls {
+        QPushButton *modeToggle;
+        PicturePane *picturePane;
+        QPushButton *clipButton;
+        QPushButton *pictureSaveButton;
+        QAction *reloadPictureAction;
+        // What text mode shows instead of the picture's controls.
+        QPlainTextEdit *mainMemo;
+        QScrollBar *splitBar;
+    };
+
+    PictureCommands(const Controls &controls, AppFiles files, UserPrompts &prompts,
                     QObject *parent = nullptr);
 
+    // Shows the picture file in the pane, quietly: at start, a file that is
+    // not there or cannot be read is nothing to report.
+    void showPictureFile();
     // Shows the controls of the mode that the toggle's state names.
     void switchMode();
     // Takes the clipboard's picture into the pane, at once or, on X11, when
@@ -31,7 +49,7 @@ public:
     void reload();
 
 private:
-    WindowModel m_model;
+    Controls m_controls;
     AppFiles m_files;
     UserPrompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;

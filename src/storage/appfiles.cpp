@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 
 QString AppFiles::memoFile() const {
-    return JoinPath(dir, QStringLiteral("_vl.txt"));
+    return joinPath(dir, QStringLiteral("_vl.txt"));
 }
 
 QString AppFiles::pictureFile() const {
-    return JoinPath(dir, QStringLiteral("_vl.bmp"));
+    return joinPath(dir, QStringLiteral("_vl.bmp"));
 }
 
 AppFiles AppFiles::besideExecutable() {

@@ -1,6 +1,6 @@
 #include "storage/joinpath.h"
 
-QString JoinPath(const QString &dir, const QString &name, QChar separator) {
+QString joinPath(const QString &dir, const QString &name, QChar separator) {
     if (!dir.isEmpty() && dir.back() == separator)
         return dir + name;
     return dir + separator + name;

@@ -1,9 +1,9 @@
 #include "window/away.h"
 
-#include "app/userprompts.h"
+#include "window/userprompts.h"
+#include "window/windowhost.h"
 
 #include <QTimer>
-#include <QWidget>
 
 namespace Away {
 
@@ -14,12 +14,14 @@ QString explanation() {
                           "元に戻したい場合は、画面の左上にマウスカーソルを運んで下さい。");
 }
 
-void explain(QWidget *window, QTimer *cornerWatch, UserPrompts &prompts) {
-    window->hide();
-    cornerWatch->stop();
+void explain(WindowHost &window, QTimer *cornerTimer, UserPrompts &prompts) {
+    window.hideWindow();
+    cornerTimer->stop();
     prompts.tell(explanation());
-    window->hide();
-    cornerWatch->start();
+    if (window.isUnloaded())
+        return;
+    window.hideWindow();
+    cornerTimer->start();
 }
 
 } // namespace Away

@@ -3,8 +3,8 @@
 #include <QString>
 
 class QTimer;
-class QWidget;
 class UserPrompts;
+class WindowHost;
 
 namespace Away {
 
@@ -14,6 +14,6 @@ QString explanation();
 // Hides the window and tells how to bring it back. The corner watch rests
 // while the notice is open, so a pointer in the corner cannot show the window
 // behind it, and ticks again a full interval after the notice is closed.
-void explain(QWidget *window, QTimer *cornerWatch, UserPrompts &prompts);
+void explain(WindowHost &window, QTimer *cornerTimer, UserPrompts &prompts);
 
 } // namespace Away

@@ -43,7 +43,7 @@ void TestJoinPath::join() {
     QFETCH(QChar, separator);
     QFETCH(QString, joined);
     const QString dirBefore = dir;
-    QCOMPARE(JoinPath(dir, name, separator), joined);
+    QCOMPARE(joinPath(dir, name, separator), joined);
     QCOMPARE(dir, dirBefore);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/memowindow.h"
+#include "app/memopad.h"
 #include "scriptedprompts.h"
 
 #include <QFile>
@@ -8,23 +8,24 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A memo window over a fresh application folder and settings file.
+// A memo pad over a fresh application folder and settings file.
 struct MemoWindowFixture {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
     AppFiles files{dir.path()};
     QString settingsPath = dir.filePath(QStringLiteral("config/KWR.conf"));
-    std::unique_ptr<MemoWindow> window;
+    std::unique_ptr<MemoPad> pad;
     std::unique_ptr<QSignalSpy> ended;
 
     MemoWindow &create() {
-        window = std::make_unique<MemoWindow>(files, StoredSettings(settingsPath), prompts);
-        ended = std::make_unique<QSignalSpy>(window.get(), &MemoWindow::ended);
-        return *window;
+        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), prompts);
+        ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
+        return pad->window();
     }
     MemoWindow &start() {
-        create().start();
-        return *window;
+        create();
+        pad->start();
+        return pad->window();
     }
 
     void writeFile(const QString &path, const QByteArray &bytes) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userprompts.h"
+#include "window/userprompts.h"
 
 #include <QAction>
 #include <QList>

@@ -79,22 +79,22 @@ void TestLayoutBars::startupOutcomes() {
     if (!ini.isEmpty())
         f.storeSettings(ini);
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
 
     QCOMPARE(w.size(), outer);
-    QCOMPARE(QSizeF(w.scaleWidth(), w.scaleHeight()), client);
-    QCOMPARE(m.text1->geometry(), main);
+    QCOMPARE(QSizeF(w.clientWidthTwips(), w.clientHeightTwips()), client);
+    QCOMPARE(m.mainMemo->geometry(), main);
     // Every start is in split mode 0: the sub memo hidden where it was made.
-    QCOMPARE(m.hscroll3->value(), 0);
-    QVERIFY(m.text2->isHidden());
-    QCOMPARE(m.text2->geometry(), designSub);
+    QCOMPARE(m.splitBar->value(), 0);
+    QVERIFY(m.subMemo->isHidden());
+    QCOMPARE(m.subMemo->geometry(), designSub);
     if (font == 0) {
-        QVERIFY(!m.text1->testAttribute(Qt::WA_SetFont));
-        QVERIFY(!m.text2->testAttribute(Qt::WA_SetFont));
-        QCOMPARE(m.text1->font(), QApplication::font(m.text1));
+        QVERIFY(!m.mainMemo->testAttribute(Qt::WA_SetFont));
+        QVERIFY(!m.subMemo->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(m.mainMemo->font(), QApplication::font(m.mainMemo));
     } else {
-        QCOMPARE(m.text1->font().pointSizeF(), double(font));
-        QCOMPARE(m.text2->font().pointSizeF(), double(font));
+        QCOMPARE(m.mainMemo->font().pointSizeF(), double(font));
+        QCOMPARE(m.subMemo->font().pointSizeF(), double(font));
     }
 }
 
@@ -125,13 +125,13 @@ void TestLayoutBars::sizeBarClicks() {
     MemoWindowFixture f;
     f.storeSettings(stored(storedSize, 9));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
 
-    QVERIFY(clickBar(m.hscroll1, part));
-    QCOMPARE(m.hscroll1->value(), value);
+    QVERIFY(clickBar(m.sizeBar, part));
+    QCOMPARE(m.sizeBar->value(), value);
     QCOMPARE(w.size(), outer);
-    QCOMPARE(m.text1->geometry(), fittedMain(outer));
-    QVERIFY(m.text2->isHidden());
+    QCOMPARE(m.mainMemo->geometry(), fittedMain(outer));
+    QVERIFY(m.subMemo->isHidden());
 }
 
 void TestLayoutBars::splitBarClicks_data() {
@@ -166,21 +166,21 @@ void TestLayoutBars::splitBarClicks() {
     QFETCH(bool, subShown);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
 
     for (Part part : clicks)
-        QVERIFY(clickBar(m.hscroll3, part));
-    QCOMPARE(m.hscroll3->value(), value);
-    QCOMPARE(m.text1->geometry(), main);
-    QCOMPARE(m.text2->geometry(), sub);
-    QCOMPARE(m.text2->isHidden(), !subShown);
+        QVERIFY(clickBar(m.splitBar, part));
+    QCOMPARE(m.splitBar->value(), value);
+    QCOMPARE(m.mainMemo->geometry(), main);
+    QCOMPARE(m.subMemo->geometry(), sub);
+    QCOMPARE(m.subMemo->isHidden(), !subShown);
     QCOMPARE(w.size(), QSize(253, 190));
 }
 
 void TestLayoutBars::draggedThumbLaysOutOnRelease() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    QScrollBar *bar = w.model().hscroll3;
+    QScrollBar *bar = w.controls().splitBar;
     const QPoint grip = barPart(bar, QStyle::SC_ScrollBarSlider).center();
     const QPoint end(barPart(bar, QStyle::SC_ScrollBarGroove).right(), grip.y());
 
@@ -188,12 +188,12 @@ void TestLayoutBars::draggedThumbLaysOutOnRelease() {
     QTest::mouseMove(bar, end);
     QCOMPARE(bar->sliderPosition(), 2);
     QCOMPARE(bar->value(), 0);
-    QVERIFY(w.model().text2->isHidden());
+    QVERIFY(w.controls().subMemo->isHidden());
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
     QCOMPARE(bar->value(), 2);
-    QCOMPARE(w.model().text1->geometry(), stackMain);
-    QCOMPARE(w.model().text2->geometry(), stackSub);
-    QVERIFY(!w.model().text2->isHidden());
+    QCOMPARE(w.controls().mainMemo->geometry(), stackMain);
+    QCOMPARE(w.controls().subMemo->geometry(), stackSub);
+    QVERIFY(!w.controls().subMemo->isHidden());
 }
 
 void TestLayoutBars::sizeStepKeepsTheSplitMode_data() {
@@ -210,22 +210,22 @@ void TestLayoutBars::sizeStepKeepsTheSplitMode() {
     QFETCH(int, step);
     // The split first, then the size step ...
     MemoWindowFixture splitFirst;
-    const WindowModel &a = splitFirst.start().model();
-    a.hscroll3->setValue(mode);
-    a.hscroll1->setValue(step);
+    const WindowControls &a = splitFirst.start().controls();
+    a.splitBar->setValue(mode);
+    a.sizeBar->setValue(step);
     // ... ends as the size step first, then the split.
     MemoWindowFixture sizeFirst;
-    const WindowModel &b = sizeFirst.start().model();
-    b.hscroll1->setValue(step);
-    b.hscroll3->setValue(mode);
+    const WindowControls &b = sizeFirst.start().controls();
+    b.sizeBar->setValue(step);
+    b.splitBar->setValue(mode);
 
-    QCOMPARE(splitFirst.window->size(), sizeFirst.window->size());
-    QCOMPARE(a.text1->geometry(), b.text1->geometry());
-    QCOMPARE(a.text2->geometry(), b.text2->geometry());
-    QVERIFY(!a.text2->isHidden());
+    QCOMPARE(splitFirst.pad->window().size(), sizeFirst.pad->window().size());
+    QCOMPARE(a.mainMemo->geometry(), b.mainMemo->geometry());
+    QCOMPARE(a.subMemo->geometry(), b.subMemo->geometry());
+    QVERIFY(!a.subMemo->isHidden());
     // At the new size the sub memo lies one pixel (15 twips) right of the
     // main memo, or right below it.
-    const QRect main = a.text1->geometry(), sub = a.text2->geometry();
+    const QRect main = a.mainMemo->geometry(), sub = a.subMemo->geometry();
     QCOMPARE(main.topLeft(), QPoint(48, 0));
     if (mode == 1)
         QCOMPARE(sub.left(), main.left() + main.width() + 1);
@@ -250,12 +250,12 @@ void TestLayoutBars::fontBarClicks() {
     QFETCH(int, value);
     MemoWindowFixture f;
     f.storeSettings(stored(1, storedFont));
-    const WindowModel &m = f.start().model();
+    const WindowControls &m = f.start().controls();
 
-    QVERIFY(clickBar(m.hscroll2, part));
-    QCOMPARE(m.hscroll2->value(), value);
-    QCOMPARE(m.text1->font().pointSizeF(), double(value));
-    QCOMPARE(m.text2->font().pointSizeF(), m.text1->font().pointSizeF());
+    QVERIFY(clickBar(m.fontBar, part));
+    QCOMPARE(m.fontBar->value(), value);
+    QCOMPARE(m.mainMemo->font().pointSizeF(), double(value));
+    QCOMPARE(m.subMemo->font().pointSizeF(), m.mainMemo->font().pointSizeF());
 }
 
 void TestLayoutBars::fontBarStaysWithinItsRange_data() {
@@ -276,34 +276,34 @@ void TestLayoutBars::fontBarStaysWithinItsRange() {
     QFETCH(int, value);
     MemoWindowFixture f;
     f.storeSettings(stored(1, storedFont));
-    const WindowModel &m = f.start().model();
+    const WindowControls &m = f.start().controls();
 
-    m.hscroll2->triggerAction(QAbstractSlider::SliderAction(action));
-    QCOMPARE(m.hscroll2->value(), value);
-    QCOMPARE(m.text1->font().pointSizeF(), double(value));
-    QCOMPARE(m.text2->font().pointSizeF(), double(value));
+    m.fontBar->triggerAction(QAbstractSlider::SliderAction(action));
+    QCOMPARE(m.fontBar->value(), value);
+    QCOMPARE(m.mainMemo->font().pointSizeF(), double(value));
+    QCOMPARE(m.subMemo->font().pointSizeF(), double(value));
 }
 
 void TestLayoutBars::fontChangesOnlyTheSize() {
     MemoWindowFixture f;
-    const WindowModel &m = f.start().model();
+    const WindowControls &m = f.start().controls();
     QFont mainFont(u"DejaVu Serif"_s, 11);
     mainFont.setItalic(true);
-    m.text1->setFont(mainFont);
+    m.mainMemo->setFont(mainFont);
     QFont subFont(u"DejaVu Sans Mono"_s, 14);
     subFont.setBold(true);
-    m.text2->setFont(subFont);
+    m.subMemo->setFont(subFont);
 
-    QVERIFY(clickBar(m.hscroll2, QStyle::SC_ScrollBarAddPage));
-    QCOMPARE(m.hscroll2->value(), 12);
-    QCOMPARE(m.text1->font().family(), u"DejaVu Serif"_s);
-    QVERIFY(m.text1->font().italic());
-    QCOMPARE(m.text1->font().pointSizeF(), 12.0);
+    QVERIFY(clickBar(m.fontBar, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(m.fontBar->value(), 12);
+    QCOMPARE(m.mainMemo->font().family(), u"DejaVu Serif"_s);
+    QVERIFY(m.mainMemo->font().italic());
+    QCOMPARE(m.mainMemo->font().pointSizeF(), 12.0);
     // The sub memo keeps its own face and takes the main memo's size.
-    QCOMPARE(m.text2->font().family(), u"DejaVu Sans Mono"_s);
-    QVERIFY(m.text2->font().bold());
-    QVERIFY(!m.text2->font().italic());
-    QCOMPARE(m.text2->font().pointSizeF(), 12.0);
+    QCOMPARE(m.subMemo->font().family(), u"DejaVu Sans Mono"_s);
+    QVERIFY(m.subMemo->font().bold());
+    QVERIFY(!m.subMemo->font().italic());
+    QCOMPARE(m.subMemo->font().pointSizeF(), 12.0);
 }
 
 void TestLayoutBars::heldValueRunsNothing_data() {
@@ -318,44 +318,44 @@ void TestLayoutBars::heldValueRunsNothing() {
     MemoWindowFixture f;
     f.storeSettings(stored(3, 20));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     // Places and sizes that any of the handlers would undo.
     const QRect odd(48, 0, 10, 10);
-    m.text1->setGeometry(odd);
-    QFont font = m.text1->font();
+    m.mainMemo->setGeometry(odd);
+    QFont font = m.mainMemo->font();
     font.setPointSize(15);
-    m.text1->setFont(font);
+    m.mainMemo->setFont(font);
 
     auto *scrollBar = w.findChild<QScrollBar *>(bar);
     scrollBar->setValue(scrollBar->value());
-    QCOMPARE(m.text1->geometry(), odd);
-    QCOMPARE(m.text1->font().pointSize(), 15);
-    QVERIFY(m.text2->isHidden());
+    QCOMPARE(m.mainMemo->geometry(), odd);
+    QCOMPARE(m.mainMemo->font().pointSize(), 15);
+    QVERIFY(m.subMemo->isHidden());
 }
 
 void TestLayoutBars::pictureModeLaysOutAllTheSame() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
-    m.hscroll3->setValue(1);
+    const WindowControls &m = w.controls();
+    m.splitBar->setValue(1);
     // As in picture mode: the main memo and the split bar hidden, the toggle
     // down; the sub memo hidden too, to show that the layout alone shows it.
-    m.check1->setChecked(true);
-    m.text1->hide();
-    m.hscroll3->hide();
-    m.text2->hide();
+    m.modeToggle->setChecked(true);
+    m.mainMemo->hide();
+    m.splitBar->hide();
+    m.subMemo->hide();
 
-    m.hscroll1->setValue(3);
+    m.sizeBar->setValue(3);
     QCOMPARE(w.size(), QSize(760, 570));
     // Client 754 x 564 pixels: the main memo gets (705 / 2) pixels, kept whole.
-    QCOMPARE(m.text1->geometry(), QRect(48, 0, 353, 564));
-    QCOMPARE(m.text2->geometry(), QRect(48 + 353 + 1, 0, 353, 564));
-    QVERIFY(m.text1->isHidden());
-    QVERIFY(!m.text2->isHidden());
+    QCOMPARE(m.mainMemo->geometry(), QRect(48, 0, 353, 564));
+    QCOMPARE(m.subMemo->geometry(), QRect(48 + 353 + 1, 0, 353, 564));
+    QVERIFY(m.mainMemo->isHidden());
+    QVERIFY(!m.subMemo->isHidden());
 
-    m.hscroll2->setValue(16);
-    QCOMPARE(m.text1->font().pointSizeF(), 16.0);
-    QCOMPARE(m.text2->font().pointSizeF(), 16.0);
+    m.fontBar->setValue(16);
+    QCOMPARE(m.mainMemo->font().pointSizeF(), 16.0);
+    QCOMPARE(m.subMemo->font().pointSizeF(), 16.0);
 }
 
 QTEST_MAIN(TestLayoutBars)

@@ -1,8 +1,8 @@
-#include "app/memotext.h"
 #include "app/messageboxprompts.h"
 #include "commands/projectdetails.h"
 #include "commands/timestamp.h"
 #include "memowindowfixture.h"
+#include "window/memotext.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -18,7 +18,7 @@ using Answer = UserPrompts::Answer;
 namespace {
 
 QAction *menuRow(const MemoWindow &w, int row) {
-    return w.model().mmenu->actions().at(row - 1);
+    return w.controls().popupMenu->actions().at(row - 1);
 }
 
 // True when text is before, a line break and a stamp of a moment between
@@ -66,7 +66,7 @@ void TestMemoCommands::menuOpensAtThePointer() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QPushButton *menuButton = w.model().command4;
+    QPushButton *menuButton = w.controls().menuButton;
     if (byKeyboard) {
         QCursor::setPos(QPoint(611, 433));
         menuButton->setFocus();
@@ -110,18 +110,18 @@ void TestMemoCommands::entriesReachTheirOperations() {
     QFETCH(bool, ended);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"memo"_s);
+    setMemoText(w.controls().mainMemo, u"memo"_s);
     QAction *entry = menuRow(w, row);
     QSignalSpy runs(entry, &QAction::triggered);
     f.prompts.menuChoice = entry;
     const QDateTime from = QDateTime::currentDateTime();
-    QTest::mouseClick(w.model().command4, Qt::LeftButton);
+    QTest::mouseClick(w.controls().menuButton, Qt::LeftButton);
 
     QCOMPARE(runs.count(), 1);
     QCOMPARE(f.prompts.questions, question.isEmpty() ? QStringList() : QStringList{question});
     QCOMPARE(f.prompts.noticeTitles,
              noticeTitle.isEmpty() ? QStringList() : QStringList{noticeTitle});
-    const QString text = memoText(w.model().text1);
+    const QString text = memoText(w.controls().mainMemo);
     if (memo == u"stamped")
         QVERIFY2(endsWithStampOf(text, u"memo"_s, from, QDateTime::currentDateTime()),
                  qPrintable(text));
@@ -135,11 +135,12 @@ void TestMemoCommands::entriesReachTheirOperations() {
 void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
     QTemporaryDir dir;
     MessageBoxPrompts prompts;
-    MemoWindow w(AppFiles(dir.path()), StoredSettings(dir.filePath(u"KWR.conf"_s)), prompts);
-    w.start();
+    MemoPad pad(AppFiles{dir.path()}, StoredSettings(dir.filePath(u"KWR.conf"_s)), prompts);
+    pad.start();
+    MemoWindow &w = pad.window();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    setMemoText(w.model().text1, u"memo"_s);
-    QSignalSpy runs(w.model().mtime, &QAction::triggered);
+    setMemoText(w.controls().mainMemo, u"memo"_s);
+    QSignalSpy runs(w.controls().stampTimeAction, &QAction::triggered);
     const QPoint pointer(300, 200);
     QCursor::setPos(pointer);
     QPoint menuCorner;
@@ -156,11 +157,11 @@ void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
             menu->close();
     });
     const QDateTime from = QDateTime::currentDateTime();
-    w.model().command4->click();
+    w.controls().menuButton->click();
 
     QCOMPARE(menuCorner, pointer);
     QCOMPARE(runs.count(), 1);
-    const QString text = memoText(w.model().text1);
+    const QString text = memoText(w.controls().mainMemo);
     QVERIFY2(endsWithStampOf(text, u"memo"_s, from, QDateTime::currentDateTime()),
              qPrintable(text));
 }
@@ -178,10 +179,10 @@ void TestMemoCommands::shortcutsActWhileTheMenuIsClosed() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClicks(w.model().text1, u"typed"_s);
-    QSignalSpy saves(w.model().send, &QAction::triggered);
-    QSignalSpy quits(w.model().qend, &QAction::triggered);
-    QTest::keyClick(w.model().text1, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClicks(w.controls().mainMemo, u"typed"_s);
+    QSignalSpy saves(w.controls().saveAndQuitAction, &QAction::triggered);
+    QSignalSpy quits(w.controls().quitWithoutSavingAction, &QAction::triggered);
+    QTest::keyClick(w.controls().mainMemo, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(saves.count() + quits.count(), 1);
     QCOMPARE(f.memoFileBytes(), memoFile);
     QCOMPARE(f.ended->count(), 1);
@@ -192,17 +193,17 @@ void TestMemoCommands::stampGoesIntoTheMainMemoFromTheSubMemo() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    setMemoText(w.model().text1, u"main"_s);
-    w.model().text2->show();
-    w.model().text2->setFocus();
-    QTest::keyClicks(w.model().text2, u"sub"_s);
-    QCOMPARE(QApplication::focusWidget(), w.model().text2);
+    setMemoText(w.controls().mainMemo, u"main"_s);
+    w.controls().subMemo->show();
+    w.controls().subMemo->setFocus();
+    QTest::keyClicks(w.controls().subMemo, u"sub"_s);
+    QCOMPARE(QApplication::focusWidget(), w.controls().subMemo);
     const QDateTime from = QDateTime::currentDateTime();
-    w.model().mtime->trigger();
-    QCOMPARE(QApplication::focusWidget(), w.model().text1);
-    QVERIFY(
-        endsWithStampOf(memoText(w.model().text1), u"main"_s, from, QDateTime::currentDateTime()));
-    QCOMPARE(memoText(w.model().text2), u"sub"_s);
+    w.controls().stampTimeAction->trigger();
+    QCOMPARE(QApplication::focusWidget(), w.controls().mainMemo);
+    QVERIFY(endsWithStampOf(memoText(w.controls().mainMemo), u"main"_s, from,
+                            QDateTime::currentDateTime()));
+    QCOMPARE(memoText(w.controls().subMemo), u"sub"_s);
     QVERIFY(f.memoFileBytes() == "<missing>");
 }
 
@@ -211,18 +212,18 @@ void TestMemoCommands::stampInPictureModeKeepsTheFocus() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    setMemoText(w.model().text1, u"main"_s);
-    w.model().text1->hide();
-    w.model().check1->setFocus();
+    setMemoText(w.controls().mainMemo, u"main"_s);
+    w.controls().mainMemo->hide();
+    w.controls().modeToggle->setFocus();
     const QDateTime from = QDateTime::currentDateTime();
-    w.model().mtime->trigger();
-    QVERIFY(
-        endsWithStampOf(memoText(w.model().text1), u"main"_s, from, QDateTime::currentDateTime()));
-    QVERIFY(w.model().text1->isHidden());
-    QCOMPARE(QApplication::focusWidget(), w.model().check1);
+    w.controls().stampTimeAction->trigger();
+    QVERIFY(endsWithStampOf(memoText(w.controls().mainMemo), u"main"_s, from,
+                            QDateTime::currentDateTime()));
+    QVERIFY(w.controls().mainMemo->isHidden());
+    QCOMPARE(QApplication::focusWidget(), w.controls().modeToggle);
     // Nor does the main memo take the focus later, when text mode shows it.
-    w.model().text1->show();
-    QCOMPARE(QApplication::focusWidget(), w.model().check1);
+    w.controls().mainMemo->show();
+    QCOMPARE(QApplication::focusWidget(), w.controls().modeToggle);
 }
 
 void TestMemoCommands::clearing_data() {
@@ -259,14 +260,14 @@ void TestMemoCommands::clearing() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "on disk");
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"main"_s);
-    setMemoText(w.model().text2, u"sub"_s);
-    w.model().text2->setVisible(subShown);
+    setMemoText(w.controls().mainMemo, u"main"_s);
+    setMemoText(w.controls().subMemo, u"sub"_s);
+    w.controls().subMemo->setVisible(subShown);
     bool hiddenWhileAsked = false;
     bool cornerWatchRunning = false;
     f.prompts.onPrompt = [&] {
         hiddenWhileAsked = !w.isVisible();
-        cornerWatchRunning = w.model().timer1->isActive();
+        cornerWatchRunning = w.controls().cornerTimer->isActive();
     };
     f.prompts.answers = {answer};
     menuRow(w, row)->trigger();
@@ -275,23 +276,23 @@ void TestMemoCommands::clearing() {
     QVERIFY(hiddenWhileAsked);
     QVERIFY(cornerWatchRunning);
     QVERIFY(w.isVisible());
-    QCOMPARE(memoText(w.model().text1), main);
-    QCOMPARE(memoText(w.model().text2), sub);
-    QCOMPARE(w.model().text2->isHidden(), !subShown);
+    QCOMPARE(memoText(w.controls().mainMemo), main);
+    QCOMPARE(memoText(w.controls().subMemo), sub);
+    QCOMPARE(w.controls().subMemo->isHidden(), !subShown);
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
 }
 
 void TestMemoCommands::aboutBox() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"main"_s);
+    setMemoText(w.controls().mainMemo, u"main"_s);
     bool hiddenWhileShown = false;
     bool cornerWatchRunning = false;
     f.prompts.onPrompt = [&] {
         hiddenWhileShown = !w.isVisible();
-        cornerWatchRunning = w.model().timer1->isActive();
+        cornerWatchRunning = w.controls().cornerTimer->isActive();
     };
-    w.model().mab->trigger();
+    w.controls().aboutAction->trigger();
 
     using namespace ProjectDetails;
     const QString expected = u"Vellon VER 1.01a\r\n"
@@ -306,7 +307,7 @@ void TestMemoCommands::aboutBox() {
     QVERIFY(hiddenWhileShown);
     QVERIFY(cornerWatchRunning);
     QVERIFY(w.isVisible());
-    QCOMPARE(memoText(w.model().text1), u"main"_s);
+    QCOMPARE(memoText(w.controls().mainMemo), u"main"_s);
     QVERIFY(f.prompts.questions.isEmpty());
 }
 

@@ -1,8 +1,8 @@
-#include "app/memotext.h"
 #include "memowindowfixture.h"
 #include "picture/picturepane.h"
 #include "picturebombs.h"
 #include "picturesamples.h"
+#include "window/memotext.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -125,55 +125,55 @@ void TestPicturePane::modeSwitchBothWays() {
     QFETCH(bool, byKey);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
-    setMemoText(m.text1, u"一行目\n二行目"_s);
-    m.text2->show();
-    m.hscroll1->setValue(3);
-    m.hscroll2->setValue(14);
-    m.hscroll3->setValue(1);
-    const QRect text2Place = m.text2->geometry();
-    const QRect text1Place = m.text1->geometry();
+    const WindowControls &m = w.controls();
+    setMemoText(m.mainMemo, u"一行目\n二行目"_s);
+    m.subMemo->show();
+    m.sizeBar->setValue(3);
+    m.fontBar->setValue(14);
+    m.splitBar->setValue(1);
+    const QRect subMemoPlace = m.subMemo->geometry();
+    const QRect mainMemoPlace = m.mainMemo->geometry();
     ModeWrites order;
-    order.toggle = m.check1;
-    order.watch({m.picture1, m.command6, m.command7, m.text1, m.hscroll3});
+    order.toggle = m.modeToggle;
+    order.watch({m.picturePane, m.clipButton, m.pictureSaveButton, m.mainMemo, m.splitBar});
     const auto toggle = [&] {
         if (byKey) {
-            m.check1->setFocus();
-            QTest::keyClick(m.check1, Qt::Key_Space);
+            m.modeToggle->setFocus();
+            QTest::keyClick(m.modeToggle, Qt::Key_Space);
         } else {
-            QTest::mouseClick(m.check1, Qt::LeftButton);
+            QTest::mouseClick(m.modeToggle, Qt::LeftButton);
         }
     };
 
     toggle();
-    QVERIFY(m.check1->isChecked());
-    QCOMPARE(m.check1->text(), u"Bmp"_s);
+    QVERIFY(m.modeToggle->isChecked());
+    QCOMPARE(m.modeToggle->text(), u"Bmp"_s);
     QCOMPARE(order.captionAtFirstWrite, u"Bmp"_s);
     QCOMPARE(order.writes,
              (QStringList{u"Picture1 shown"_s, u"Command6 shown"_s, u"Command7 shown"_s,
                           u"Text1 hidden"_s, u"HScroll3 hidden"_s}));
-    QVERIFY(!m.text2->isHidden());
-    QVERIFY(!m.hscroll1->isHidden());
-    QVERIFY(!m.hscroll2->isHidden());
+    QVERIFY(!m.subMemo->isHidden());
+    QVERIFY(!m.sizeBar->isHidden());
+    QVERIFY(!m.fontBar->isHidden());
 
     order.writes.clear();
     toggle();
-    QVERIFY(!m.check1->isChecked());
-    QCOMPARE(m.check1->text(), u"Text"_s);
+    QVERIFY(!m.modeToggle->isChecked());
+    QCOMPARE(m.modeToggle->text(), u"Text"_s);
     QCOMPARE(order.captionAtFirstWrite, u"Text"_s);
     QCOMPARE(order.writes,
              (QStringList{u"Picture1 hidden"_s, u"Command6 hidden"_s, u"Command7 hidden"_s,
                           u"Text1 shown"_s, u"HScroll3 shown"_s}));
 
     // Nothing but visibility changed on the way there and back.
-    QCOMPARE(memoText(m.text1), u"一行目\n二行目"_s);
-    QCOMPARE(m.text1->geometry(), text1Place);
-    QVERIFY(!m.text2->isHidden());
-    QCOMPARE(m.text2->geometry(), text2Place);
-    QCOMPARE(m.hscroll1->value(), 3);
-    QCOMPARE(m.hscroll2->value(), 14);
-    QCOMPARE(m.hscroll3->value(), 1);
-    QCOMPARE(m.command6->isEnabled(), true);
+    QCOMPARE(memoText(m.mainMemo), u"一行目\n二行目"_s);
+    QCOMPARE(m.mainMemo->geometry(), mainMemoPlace);
+    QVERIFY(!m.subMemo->isHidden());
+    QCOMPARE(m.subMemo->geometry(), subMemoPlace);
+    QCOMPARE(m.sizeBar->value(), 3);
+    QCOMPARE(m.fontBar->value(), 14);
+    QCOMPARE(m.splitBar->value(), 1);
+    QCOMPARE(m.clipButton->isEnabled(), true);
     QVERIFY(f.prompts.notices.isEmpty());
     QCOMPARE(f.readFile(f.files.pictureFile()), "<missing>"_ba);
 }
@@ -181,14 +181,14 @@ void TestPicturePane::modeSwitchBothWays() {
 void TestPicturePane::paneShowsThePictureOneToOneCutOffByTheWindow() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     const QSize windowSize = w.size();
     const QImage picture = pattern(400, 300);
     putOnClipboard({{u"image/png"_s, encoded(picture, "PNG")}});
-    QTest::mouseClick(m.check1, Qt::LeftButton);
-    QTest::mouseClick(m.command6, Qt::LeftButton);
+    QTest::mouseClick(m.modeToggle, Qt::LeftButton);
+    QTest::mouseClick(m.clipButton, Qt::LeftButton);
 
-    QCOMPARE(m.picture1->geometry(), QRect(48, 0, 400, 300));
+    QCOMPARE(m.picturePane->geometry(), QRect(48, 0, 400, 300));
     QCOMPARE(w.size(), windowSize);
     const QImage client = w.clientArea()->grab().toImage();
     QVERIFY(client.width() < 48 + 400 && client.height() < 300);
@@ -204,10 +204,10 @@ void TestPicturePane::paneShowsThePictureOneToOneCutOffByTheWindow() {
         QCOMPARE(client.pixel(at + QPoint(48, 0)), picture.pixel(at));
 
     // The sub memo lies above the pane and covers it where they meet.
-    m.text2->show();
-    const QPoint insideBoth = m.text2->geometry().topLeft() + QPoint(20, 20);
+    m.subMemo->show();
+    const QPoint insideBoth = m.subMemo->geometry().topLeft() + QPoint(20, 20);
     QWidget *top = w.clientArea()->childAt(insideBoth);
-    QVERIFY(top == m.text2 || m.text2->isAncestorOf(top));
+    QVERIFY(top == m.subMemo || m.subMemo->isAncestorOf(top));
 }
 
 void TestPicturePane::clipTakesTheBestPicture_data() {
@@ -240,15 +240,15 @@ void TestPicturePane::clipTakesTheBestPicture() {
     const QImage before = solid(2, 2, Qt::yellow);
     f.writeFile(f.files.pictureFile(), encoded(before, "BMP"));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     const QByteArray fileBefore = f.readFile(f.files.pictureFile());
     putOnClipboard(offer);
-    QTest::mouseClick(m.check1, Qt::LeftButton);
-    QTest::mouseClick(m.command6, Qt::LeftButton);
+    QTest::mouseClick(m.modeToggle, Qt::LeftButton);
+    QTest::mouseClick(m.clipButton, Qt::LeftButton);
 
     const QImage shown = expected.isNull() ? before : expected;
-    QCOMPARE(straight(m.picture1->picture()), straight(shown));
-    QCOMPARE(m.picture1->size(), shown.size());
+    QCOMPARE(straight(m.picturePane->picture()), straight(shown));
+    QCOMPARE(m.picturePane->size(), shown.size());
     QCOMPARE(f.readFile(f.files.pictureFile()), fileBefore);
     QVERIFY(f.prompts.notices.isEmpty());
 }
@@ -266,12 +266,12 @@ void TestPicturePane::saveThenReloadGivesTheSamePixels() {
     MemoWindowFixture f;
     f.writeFile(f.files.pictureFile(), encoded(solid(9, 9, Qt::black), "BMP"));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     const QImage picture = pattern(37, 23, withAlpha);
     putOnClipboard({{u"image/png"_s, encoded(picture, "PNG")}});
-    QTest::mouseClick(m.check1, Qt::LeftButton);
-    QTest::mouseClick(m.command6, Qt::LeftButton);
-    QTest::mouseClick(m.command7, Qt::LeftButton);
+    QTest::mouseClick(m.modeToggle, Qt::LeftButton);
+    QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QTest::mouseClick(m.pictureSaveButton, Qt::LeftButton);
 
     // The old file is replaced without a question.
     QVERIFY(f.prompts.questions.isEmpty());
@@ -283,12 +283,12 @@ void TestPicturePane::saveThenReloadGivesTheSamePixels() {
 
     // Another picture, then a click on it: the saved one comes back.
     putOnClipboard({{u"image/png"_s, encoded(solid(60, 50, Qt::cyan), "PNG")}});
-    QTest::mouseClick(m.command6, Qt::LeftButton);
-    QCOMPARE(m.picture1->size(), QSize(60, 50));
-    QTest::mouseClick(m.picture1, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m.picture1->size(), picture.size());
-    QCOMPARE(straight(m.picture1->picture()), straight(picture));
-    QVERIFY(m.check1->isChecked());
+    QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QCOMPARE(m.picturePane->size(), QSize(60, 50));
+    QTest::mouseClick(m.picturePane, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m.picturePane->size(), picture.size());
+    QCOMPARE(straight(m.picturePane->picture()), straight(picture));
+    QVERIFY(m.modeToggle->isChecked());
     QVERIFY(f.prompts.notices.isEmpty());
 }
 
@@ -307,16 +307,16 @@ void TestPicturePane::failedSaveKeepsTheOldFile() {
     else
         QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.bmp"_s));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     const QImage picture = pattern(200, 100);
-    m.picture1->setPicture(picture);
-    QTest::mouseClick(m.check1, Qt::LeftButton);
+    m.picturePane->setPicture(picture);
+    QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     {
         // The new file would be some 60 kB; the old one is smaller.
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(4096);
-        QTest::mouseClick(m.command7, Qt::LeftButton);
+        QTest::mouseClick(m.pictureSaveButton, Qt::LeftButton);
     }
 
     QCOMPARE(f.prompts.notices.size(), 1);
@@ -333,7 +333,7 @@ void TestPicturePane::failedSaveKeepsTheOldFile() {
     // No half-written temporary file is left behind.
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
              diskFull ? QStringList{u"_vl.bmp"_s} : QStringList());
-    QCOMPARE(m.picture1->picture(), picture);
+    QCOMPARE(m.picturePane->picture(), picture);
 }
 
 void TestPicturePane::saveWithoutPictureWritesNothing_data() {
@@ -348,8 +348,8 @@ void TestPicturePane::saveWithoutPictureWritesNothing() {
     if (!file.isEmpty())
         f.writeFile(f.files.pictureFile(), file);
     MemoWindow &w = f.start();
-    QTest::mouseClick(w.model().check1, Qt::LeftButton);
-    QTest::mouseClick(w.model().command7, Qt::LeftButton);
+    QTest::mouseClick(w.controls().modeToggle, Qt::LeftButton);
+    QTest::mouseClick(w.controls().pictureSaveButton, Qt::LeftButton);
     QCOMPARE(f.prompts.notices, QStringList{u"保存する画像がありません。"_s});
     QCOMPARE(f.prompts.noticeTitles, QStringList{u"Vellon"_s});
     QCOMPARE(f.readFile(f.files.pictureFile()), file.isEmpty() ? "<missing>"_ba : file);
@@ -370,22 +370,22 @@ void TestPicturePane::failedReloadKeepsThePicture() {
     const QImage kept = pattern(30, 20);
     f.writeFile(f.files.pictureFile(), encoded(kept, "BMP"));
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     QFile::remove(f.files.pictureFile());
     if (!file.isEmpty())
         f.writeFile(f.files.pictureFile(), file);
-    QTest::mouseClick(m.check1, Qt::LeftButton);
-    QTest::mouseClick(m.picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(m.modeToggle, Qt::LeftButton);
+    QTest::mouseClick(m.picturePane, Qt::LeftButton, {}, QPoint(5, 5));
 
     QCOMPARE(f.prompts.notices,
              QStringList{u"画像ファイルを読み込めませんでした。\r\n"_s + f.files.pictureFile()});
     QCOMPARE(f.prompts.noticeTitles, QStringList{u"Vellon"_s});
-    QCOMPARE(straight(m.picture1->picture()), straight(kept));
-    QCOMPARE(m.picture1->size(), kept.size());
+    QCOMPARE(straight(m.picturePane->picture()), straight(kept));
+    QCOMPARE(m.picturePane->size(), kept.size());
 
-    m.gref->trigger();
+    m.reloadPictureAction->trigger();
     QCOMPARE(f.prompts.notices.size(), 2);
-    QCOMPARE(straight(m.picture1->picture()), straight(kept));
+    QCOMPARE(straight(m.picturePane->picture()), straight(kept));
 }
 
 void TestPicturePane::unreadablePictureAtStartIsSilent_data() {
@@ -402,8 +402,8 @@ void TestPicturePane::unreadablePictureAtStartIsSilent() {
     if (!file.isEmpty())
         f.writeFile(f.files.pictureFile(), file);
     MemoWindow &w = f.start();
-    QVERIFY(w.model().picture1->picture().isNull());
-    QCOMPARE(w.model().picture1->geometry(), QRect(48, 0, 9, 9));
+    QVERIFY(w.controls().picturePane->picture().isNull());
+    QCOMPARE(w.controls().picturePane->geometry(), QRect(48, 0, 9, 9));
     QVERIFY(f.prompts.notices.isEmpty());
 }
 
@@ -426,20 +426,20 @@ void TestPicturePane::grefReadsAnyPictureKindInTextMode() {
     QFETCH(QColor, colour);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    const WindowModel &m = w.model();
+    const WindowControls &m = w.controls();
     f.writeFile(f.files.pictureFile(), file);
-    m.gref->trigger();
+    m.reloadPictureAction->trigger();
 
-    QCOMPARE(m.picture1->size(), size);
-    const QColor shown = m.picture1->picture().pixelColor(0, 0);
+    QCOMPARE(m.picturePane->size(), size);
+    const QColor shown = m.picturePane->picture().pixelColor(0, 0);
     // JPEG keeps colours only nearly.
     QVERIFY2(qAbs(shown.red() - colour.red()) <= 4 && qAbs(shown.green() - colour.green()) <= 4 &&
                  qAbs(shown.blue() - colour.blue()) <= 4,
              qPrintable(shown.name()));
-    QVERIFY(m.picture1->isHidden());
-    QVERIFY(!m.check1->isChecked());
-    QCOMPARE(m.check1->text(), u"Text"_s);
-    QVERIFY(!m.text1->isHidden());
+    QVERIFY(m.picturePane->isHidden());
+    QVERIFY(!m.modeToggle->isChecked());
+    QCOMPARE(m.modeToggle->text(), u"Text"_s);
+    QVERIFY(!m.mainMemo->isHidden());
     QVERIFY(f.prompts.notices.isEmpty());
 }
 

@@ -1,8 +1,9 @@
-#include "app/memotext.h"
 #include "app/singleinstance.h"
-#include "app/topmost.h"
+#include "commands/savecommands.h"
 #include "memowindowfixture.h"
 #include "picture/picturepane.h"
+#include "window/memotext.h"
+#include "window/topmost.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,8 +55,8 @@ void TestStartupShutdown::storedSettingsReachTheBars() {
     if (!ini.isEmpty())
         f.storeSettings(ini);
     MemoWindow &w = f.start();
-    QCOMPARE(w.model().hscroll1->value(), size);
-    QCOMPARE(w.model().hscroll2->value(), font);
+    QCOMPARE(w.controls().sizeBar->value(), size);
+    QCOMPARE(w.controls().fontBar->value(), font);
     QVERIFY(w.isVisible());
     QCOMPARE(w.pos(), QPoint(0, 0));
 }
@@ -66,10 +67,10 @@ void TestStartupShutdown::designSizeKeepsTheStartupFit() {
     MemoWindow &w = f.start();
     // Client 4095 x 4005 twips, frame 3 pixels a side.
     QCOMPARE(w.size(), QSize(273 + 6, 267 + 6));
-    QCOMPARE(w.scaleWidth(), 4095.0);
-    QCOMPARE(w.scaleHeight(), 4005.0);
+    QCOMPARE(w.clientWidthTwips(), 4095.0);
+    QCOMPARE(w.clientHeightTwips(), 4005.0);
     // The main memo fills the client area right of the button column.
-    QCOMPARE(w.model().text1->geometry(), QRect(48, 0, 224, 267));
+    QCOMPARE(w.controls().mainMemo->geometry(), QRect(48, 0, 224, 267));
 }
 
 void TestStartupShutdown::startShowsMemoAndHoldsPicture() {
@@ -80,55 +81,55 @@ void TestStartupShutdown::startShowsMemoAndHoldsPicture() {
     QVERIFY(picture.save(f.files.pictureFile(), "BMP"));
 
     MemoWindow &w = f.start();
-    QCOMPARE(memoText(w.model().text1), u"メモ\nline\n"_s);
+    QCOMPARE(memoText(w.controls().mainMemo), u"メモ\nline\n"_s);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), w.model().text1);
-    QVERIFY(w.model().picture1->isHidden());
-    QCOMPARE(w.model().picture1->picture().size(), QSize(7, 5));
-    QCOMPARE(w.model().picture1->picture().pixelColor(3, 2), QColor(Qt::red));
+    QCOMPARE(QApplication::focusWidget(), w.controls().mainMemo);
+    QVERIFY(w.controls().picturePane->isHidden());
+    QCOMPARE(w.controls().picturePane->picture().size(), QSize(7, 5));
+    QCOMPARE(w.controls().picturePane->picture().pixelColor(3, 2), QColor(Qt::red));
 }
 
 void TestStartupShutdown::startWithoutFilesIsEmpty() {
     MemoWindowFixture f;
     f.writeFile(f.files.pictureFile(), "not a picture");
     MemoWindow &w = f.start();
-    QCOMPARE(memoText(w.model().text1), QString());
-    QVERIFY(w.model().picture1->picture().isNull());
+    QCOMPARE(memoText(w.controls().mainMemo), QString());
+    QVERIFY(w.controls().picturePane->picture().isNull());
     QVERIFY(f.prompts.notices.isEmpty());
 }
 
 void TestStartupShutdown::saveWritesMemoAndNothingElse() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"一行目\n二行目"_s);
-    QTest::mouseClick(w.model().command2, Qt::LeftButton);
+    setMemoText(w.controls().mainMemo, u"一行目\n二行目"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
     QCOMPARE(f.memoFileBytes(), "\x88\xEA\x8D\x73\x96\xDA\r\n\x93\xF1\x8D\x73\x96\xDA"_ba);
     QVERIFY(!QFile::exists(f.settingsPath));
     QVERIFY(w.isVisible());
     QCOMPARE(f.ended->count(), 0);
 
-    setMemoText(w.model().text1, u"menu"_s);
-    w.model().msave->trigger();
+    setMemoText(w.controls().mainMemo, u"menu"_s);
+    w.controls().saveAction->trigger();
     QCOMPARE(f.memoFileBytes(), "menu"_ba);
 }
 
 void TestStartupShutdown::saveWritesTheMemoInPictureMode() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"hidden"_s);
-    w.model().text1->hide();
-    w.saveMemo();
+    setMemoText(w.controls().mainMemo, u"hidden"_s);
+    w.controls().mainMemo->hide();
+    f.pad->saveCommands().saveMemo();
     QCOMPARE(f.memoFileBytes(), "hidden"_ba);
 }
 
 void TestStartupShutdown::endAnsweredYesSavesThenStores() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"kept"_s);
+    setMemoText(w.controls().mainMemo, u"kept"_s);
     bool hiddenDuringQuestion = false;
     f.prompts.onPrompt = [&] { hiddenDuringQuestion = !w.isVisible(); };
     f.prompts.answers = {Answer::Yes};
-    QTest::mouseClick(w.model().command1, Qt::LeftButton);
+    QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
     QCOMPARE(f.prompts.questions, QStringList{u"テキストを保存しますか？"_s});
     QVERIFY(hiddenDuringQuestion);
     QCOMPARE(f.memoFileBytes(), "kept"_ba);
@@ -141,10 +142,10 @@ void TestStartupShutdown::endAnsweredNoOnlyStores() {
     f.writeFile(f.files.memoFile(), "old");
     f.storeSettings("[vl]\nsize=3\nfont=12\n");
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"new"_s);
-    w.model().hscroll2->setValue(20);
+    setMemoText(w.controls().mainMemo, u"new"_s);
+    w.controls().fontBar->setValue(20);
     f.prompts.answers = {Answer::No};
-    w.endWithQuestion();
+    f.pad->saveCommands().endWithQuestion();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
     QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
@@ -162,8 +163,8 @@ void TestStartupShutdown::saveAndQuitAndQuit() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "old");
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"new"_s);
-    (saveFirst ? w.model().send : w.model().qend)->trigger();
+    setMemoText(w.controls().mainMemo, u"new"_s);
+    (saveFirst ? w.controls().saveAndQuitAction : w.controls().quitWithoutSavingAction)->trigger();
     QCOMPARE(f.memoFileBytes(), saveFirst ? "new"_ba : "old"_ba);
     QVERIFY(f.prompts.questions.isEmpty());
     QCOMPARE(StoredSettings(f.settingsPath).size(), 1);
@@ -183,11 +184,11 @@ void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
     MemoWindow &w = f.start();
     // A folder where the memo file should be: nothing can replace it.
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
-    setMemoText(w.model().text1, u"precious"_s);
+    setMemoText(w.controls().mainMemo, u"precious"_s);
     if (viaEnd)
-        w.endWithQuestion();
+        f.pad->saveCommands().endWithQuestion();
     else
-        w.model().send->trigger();
+        w.controls().saveAndQuitAction->trigger();
     QCOMPARE(f.prompts.notices.size(), 1);
     const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
     QCOMPARE(notice.size(), 3);
@@ -197,15 +198,15 @@ void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
     QCOMPARE(f.prompts.noticeTitles.first(), u"Vellon"_s);
     QCOMPARE(f.ended->count(), 0);
     QVERIFY(w.isVisible());
-    QCOMPARE(memoText(w.model().text1), u"precious"_s);
+    QCOMPARE(memoText(w.controls().mainMemo), u"precious"_s);
 }
 
 void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "old");
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"new"_s);
-    w.model().hscroll1->setValue(4);
+    setMemoText(w.controls().mainMemo, u"new"_s);
+    w.controls().sizeBar->setValue(4);
     w.close();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).size(), 4);
@@ -223,8 +224,8 @@ void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {
                                             f.files.memoFile() + u"\r\n"_s));
     // Even once the folder is gone, the file it stood for was never read.
     QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
-    setMemoText(w.model().text1, u"typed"_s);
-    QVERIFY(!w.saveMemo());
+    setMemoText(w.controls().mainMemo, u"typed"_s);
+    QVERIFY(!f.pad->saveCommands().saveMemo());
     QVERIFY(!QFile::exists(f.files.memoFile()));
     QCOMPARE(f.prompts.notices.size(), 2);
 }
@@ -239,26 +240,18 @@ void TestStartupShutdown::secondInstanceIsRefused() {
 }
 
 void TestStartupShutdown::topMostModes_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("result");
     QTest::addColumn<bool>("above");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("1 keeps it above and shows it") << 1 << 1 << true << true;
-    QTest::newRow("0 lets others cover it, and shows it") << 0 << 1 << false << true;
-    QTest::newRow("any other mode does nothing") << 2 << 0 << true << false;
-    QTest::newRow("a negative mode does nothing") << -1 << 0 << true << false;
+    QTest::newRow("kept above, and shown") << true;
+    QTest::newRow("others may cover it, and shown") << false;
 }
 
 void TestStartupShutdown::topMostModes() {
-    QFETCH(int, mode);
-    QFETCH(int, result);
     QFETCH(bool, above);
-    QFETCH(bool, shown);
     MemoWindowFixture f;
     MemoWindow &w = f.create();
-    QCOMPARE(SetTopMost(&w, qint16(mode)), result);
+    setTopmost(&w, above);
     QCOMPARE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint), above);
-    QCOMPARE(w.isVisible(), shown);
+    QVERIFY(w.isVisible());
 }
 
 QTEST_MAIN(TestStartupShutdown)

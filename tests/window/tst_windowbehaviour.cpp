@@ -1,13 +1,13 @@
-#include "app/memotext.h"
 #include "memowindowfixture.h"
 #include "picture/picturepane.h"
+#include "window/memotext.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QMimeData>
 #include <QCursor>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,7 +61,7 @@ void perform(QWidget *target, QPoint at, Gesture gesture) {
 
 // The corner watch, ticking fast enough for a test.
 void quickenWatch(const MemoWindow &w) {
-    w.model().timer1->setInterval(20);
+    w.controls().cornerTimer->setInterval(20);
 }
 
 } // namespace
@@ -115,7 +115,7 @@ void TestWindowBehaviour::pressOnBackgroundHides() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    setMemoText(w.model().text1, u"kept"_s);
+    setMemoText(w.controls().mainMemo, u"kept"_s);
     const QPoint at = onClient(w, pixel);
 
     sendMouse(w.clientArea(), QEvent::MouseButtonPress, at, button, button, modifiers);
@@ -126,8 +126,8 @@ void TestWindowBehaviour::pressOnBackgroundHides() {
     QApplication::processEvents();
     QVERIFY(!w.isVisible());
     QCOMPARE(w.pos(), QPoint(0, 0));
-    QCOMPARE(memoText(w.model().text1), u"kept"_s);
-    QVERIFY(w.model().timer1->isActive());
+    QCOMPARE(memoText(w.controls().mainMemo), u"kept"_s);
+    QVERIFY(w.controls().cornerTimer->isActive());
     QCOMPARE(f.ended->count(), 0);
 }
 
@@ -155,20 +155,20 @@ void TestWindowBehaviour::controlsAreNotBackground() {
     MemoWindow &w = f.start();
     // Clip and the picture as picture mode shows them, with a picture that
     // leaves the picture pane small.
-    w.model().command6->show();
-    w.model().command6->setEnabled(false);
-    w.model().command6->raise();
+    w.controls().clipButton->show();
+    w.controls().clipButton->setEnabled(false);
+    w.controls().clipButton->raise();
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    w.model().picture1->setPicture(picture);
-    w.model().picture1->show();
-    w.model().picture1->raise();
+    w.controls().picturePane->setPicture(picture);
+    w.controls().picturePane->show();
+    w.controls().picturePane->raise();
     w.move(100, 80);
     QTRY_COMPARE(w.pos(), QPoint(100, 80));
 
     auto *target = w.findChild<QWidget *>(control);
     QVERIFY(target);
-    QWidget *receiver = control == u"Text1"_s ? w.model().text1->viewport() : target;
+    QWidget *receiver = control == u"Text1"_s ? w.controls().mainMemo->viewport() : target;
     perform(receiver, target->mapToGlobal(QPoint(10, 10)), gesture);
     QApplication::processEvents();
     QVERIFY(w.isVisible());
@@ -214,9 +214,9 @@ void TestWindowBehaviour::quickClickLeavesPlaceAndFocus() {
     QApplication::processEvents();
     QCOMPARE(w.pos(), QPoint(50, 60));
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(QApplication::focusWidget(), w.model().text1);
+    QCOMPARE(QApplication::focusWidget(), w.controls().mainMemo);
     QTest::keyClicks(QApplication::focusWidget(), u"ab"_s);
-    QCOMPARE(memoText(w.model().text1), u"ab"_s);
+    QCOMPARE(memoText(w.controls().mainMemo), u"ab"_s);
 }
 
 void TestWindowBehaviour::doubleClickGoesToTheCorner() {
@@ -245,9 +245,9 @@ void TestWindowBehaviour::awayHidesAndKeepsTheWatch() {
     MemoWindow &w = f.start();
     w.move(40, 30);
     QTRY_COMPARE(w.pos(), QPoint(40, 30));
-    QTest::mouseClick(w.model().command5, Qt::LeftButton);
+    QTest::mouseClick(w.controls().awayButton, Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QVERIFY(w.model().timer1->isActive());
+    QVERIFY(w.controls().cornerTimer->isActive());
     QVERIFY(f.prompts.notices.isEmpty());
     QCOMPARE(w.pos(), QPoint(40, 30));
     QCOMPARE(f.ended->count(), 0);
@@ -256,7 +256,7 @@ void TestWindowBehaviour::awayHidesAndKeepsTheWatch() {
 void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    QTimer *watch = w.model().timer1;
+    QTimer *watch = w.controls().cornerTimer;
     bool hiddenDuringNotice = false;
     bool watchRestedDuringNotice = false;
     f.prompts.onPrompt = [&] {
@@ -268,7 +268,7 @@ void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
     };
     // A watch that was not restarted would tick within 600 ms of the notice.
     QTest::qWait(400);
-    w.model().maway->trigger();
+    w.controls().explainedAwayAction->trigger();
 
     QCOMPARE(f.prompts.notices,
              QStringList{u"フォームを一時待避します。\r\n"
@@ -300,7 +300,7 @@ void TestWindowBehaviour::tickShowsHiddenWindowInTheCorner() {
     w.move(120, 90);
     QTRY_COMPARE(w.pos(), QPoint(120, 90));
     const QSize size = w.size();
-    w.model().command5->click();
+    w.controls().awayButton->click();
     QVERIFY(!w.isVisible());
     quickenWatch(w);
 
@@ -318,11 +318,11 @@ void TestWindowBehaviour::tickShowsHiddenWindowInTheCorner() {
 void TestWindowBehaviour::tickFollowsTheClipboard() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    QPushButton *clip = w.model().command6;
+    QPushButton *clip = w.controls().clipButton;
     QClipboard *clipboard = QGuiApplication::clipboard();
     quickenWatch(w);
     // Hidden and in text mode, the watch keeps Clip's state all the same.
-    w.model().command5->click();
+    w.controls().awayButton->click();
     QVERIFY(clip->isHidden());
 
     clipboard->setText(u"text"_s);

@@ -1,4 +1,4 @@
-#include "window/clipboardwatch.h"
+#include "picture/clipboardwatch.h"
 
 #include "picture/clipboardpicture.h"
 #include "picture/x11clipboard.h"

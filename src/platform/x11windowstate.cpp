@@ -1,4 +1,4 @@
-#include "window/x11windowstate.h"
+#include "platform/x11windowstate.h"
 
 #include <QGuiApplication>
 #include <QList>

@@ -1,15 +1,15 @@
-#include "window/cornerwatch.h"
+#include "layout/cornerarea.h"
 
 #include <QTest>
 
-class TestCornerWatch : public QObject {
+class TestCornerArea : public QObject {
     Q_OBJECT
 private slots:
     void corner_data();
     void corner();
 };
 
-void TestCornerWatch::corner_data() {
+void TestCornerArea::corner_data() {
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QPoint>("primaryTopLeft");
     QTest::addColumn<bool>("inCorner");
@@ -41,12 +41,12 @@ void TestCornerWatch::corner_data() {
         << QPoint(3, 1090) << QPoint(0, 1080) << false;
 }
 
-void TestCornerWatch::corner() {
+void TestCornerArea::corner() {
     QFETCH(QPoint, pointer);
     QFETCH(QPoint, primaryTopLeft);
     QFETCH(bool, inCorner);
-    QCOMPARE(pointerInCorner(pointer, primaryTopLeft), inCorner);
+    QCOMPARE(Layout::pointerInCorner(pointer, primaryTopLeft), inCorner);
 }
 
-QTEST_APPLESS_MAIN(TestCornerWatch)
-#include "tst_cornerwatch.moc"
+QTEST_APPLESS_MAIN(TestCornerArea)
+#include "tst_cornerarea.moc"

@@ -1,6 +1,6 @@
 #include "memowindowfixture.h"
 
-#include "app/memotext.h"
+#include "window/memotext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // The window as it is created, before start-up changes anything.
-class TestWindowModel : public QObject {
+class TestWindowControls : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -37,12 +37,12 @@ private slots:
 
 private:
     QWidget *control(const QString &name) const {
-        return m_fixture->window->findChild<QWidget *>(name);
+        return m_fixture->pad->window().findChild<QWidget *>(name);
     }
     std::unique_ptr<MemoWindowFixture> m_fixture;
 };
 
-void TestWindowModel::controls_data() {
+void TestWindowControls::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
@@ -72,7 +72,7 @@ void TestWindowModel::controls_data() {
         << "G-Save" << QColor(255, 224, 192) << QRect(0, 2400, 735, 375) << false;
 }
 
-void TestWindowModel::controls() {
+void TestWindowControls::controls() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
@@ -89,7 +89,7 @@ void TestWindowModel::controls() {
     QCOMPARE(button->isCheckable(), name == u"Check1"_s);
 }
 
-void TestWindowModel::bars_data() {
+void TestWindowControls::bars_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
@@ -101,7 +101,7 @@ void TestWindowModel::bars_data() {
     QTest::newRow("HScroll3 split") << "HScroll3" << 0 << 2 << 1 << 0 << 168;
 }
 
-void TestWindowModel::bars() {
+void TestWindowControls::bars() {
     QFETCH(QString, name);
     QFETCH(int, min);
     QFETCH(int, max);
@@ -121,7 +121,7 @@ void TestWindowModel::bars() {
     QVERIFY(!bar->isHidden());
 }
 
-void TestWindowModel::memosDoNotWrap() {
+void TestWindowControls::memosDoNotWrap() {
     for (const auto &[name, colour, shown] :
          {std::tuple{u"Text1"_s, QColor(255, 255, 255), true},
           std::tuple{u"Text2"_s, QColor(224, 224, 224), false}}) {
@@ -139,20 +139,20 @@ void TestWindowModel::memosDoNotWrap() {
     QCOMPARE(control(u"Picture1"_s)->geometry(), QRect(48, 0, 9, 9));
 }
 
-void TestWindowModel::stackingOrder() {
+void TestWindowControls::stackingOrder() {
     // Topmost first; children() lists siblings from the bottom up.
     const QStringList topmostFirst = {u"Text2"_s,    u"Command7"_s, u"Picture1"_s, u"Command6"_s,
                                       u"Check1"_s,   u"Command5"_s, u"Command1"_s, u"HScroll2"_s,
                                       u"HScroll1"_s, u"Text1"_s,    u"Command2"_s, u"HScroll3"_s,
                                       u"Command4"_s};
     QStringList bottomUp;
-    for (QObject *child : m_fixture->window->clientArea()->children())
+    for (QObject *child : m_fixture->pad->window().clientArea()->children())
         if (child->isWidgetType() && topmostFirst.contains(child->objectName()))
             bottomUp.prepend(child->objectName());
     QCOMPARE(bottomUp, topmostFirst);
 }
 
-void TestWindowModel::tabOrder() {
+void TestWindowControls::tabOrder() {
     const QStringList order = {u"Text1"_s,    u"HScroll1"_s, u"HScroll2"_s, u"Command1"_s,
                                u"Command2"_s, u"Check1"_s,   u"Command5"_s, u"Command6"_s,
                                u"Picture1"_s, u"Command7"_s, u"Text2"_s,    u"HScroll3"_s,
@@ -168,8 +168,8 @@ void TestWindowModel::tabOrder() {
     QCOMPARE(chain, order);
 }
 
-void TestWindowModel::menuRows() {
-    auto *menu = m_fixture->window->findChild<QMenu *>(u"mmenu"_s);
+void TestWindowControls::menuRows() {
+    auto *menu = m_fixture->pad->window().findChild<QMenu *>(u"mmenu"_s);
     QVERIFY(menu);
     QCOMPARE(menu->title(), u"Menu"_s);
     QStringList rows;
@@ -187,18 +187,18 @@ void TestWindowModel::menuRows() {
                        u"mdel テキストを消去（サブ）"_s, u"gref ファイルから画像を読み直す"_s,
                        u"sen0 -"_s, u"send テキストを保存して終了 [Ctrl+S]"_s,
                        u"qend テキストを保存せずに終了 [Ctrl+Q]"_s, u"sen1 -"_s, u"mab About"_s}));
-    QCOMPARE(m_fixture->window->model().mdelMain->data().toInt(), 1);
-    QCOMPARE(m_fixture->window->model().mdelSub->data().toInt(), 2);
+    QCOMPARE(m_fixture->pad->window().controls().clearMainAction->data().toInt(), 1);
+    QCOMPARE(m_fixture->pad->window().controls().clearSubAction->data().toInt(), 2);
 }
 
-void TestWindowModel::timerTicksEverySecond() {
-    auto *timer = m_fixture->window->findChild<QTimer *>(u"Timer1"_s);
+void TestWindowControls::timerTicksEverySecond() {
+    auto *timer = m_fixture->pad->window().findChild<QTimer *>(u"Timer1"_s);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 1000);
 }
 
-void TestWindowModel::windowHasNoCaptionAndAFixedSize() {
-    MemoWindow &w = *m_fixture->window;
+void TestWindowControls::windowHasNoCaptionAndAFixedSize() {
+    MemoWindow &w = m_fixture->pad->window();
     QCOMPARE(w.objectName(), u"vlpad"_s);
     QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -207,7 +207,7 @@ void TestWindowModel::windowHasNoCaptionAndAFixedSize() {
     QCOMPARE(w.clientArea()->geometry(), QRect(3, 3, w.width() - 6, w.height() - 6));
 }
 
-void TestWindowModel::pasteIntoAMemo_data() {
+void TestWindowControls::pasteIntoAMemo_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("format"); // empty: nothing on the clipboard
@@ -229,7 +229,7 @@ void TestWindowModel::pasteIntoAMemo_data() {
 
 // Qt 6.4 ends the program at a paste from a clipboard that offers nothing,
 // as an empty one or one whose owner does not answer does.
-void TestWindowModel::pasteIntoAMemo() {
+void TestWindowControls::pasteIntoAMemo() {
     QFETCH(QString, memo);
     QFETCH(QKeySequence, keys);
     QFETCH(QString, format);
@@ -246,5 +246,5 @@ void TestWindowModel::pasteIntoAMemo() {
     QCOMPARE(memoText(edit), expected);
 }
 
-QTEST_MAIN(TestWindowModel)
-#include "tst_windowmodel.moc"
+QTEST_MAIN(TestWindowControls)
+#include "tst_windowcontrols.moc"

@@ -1,4 +1,4 @@
-#include "app/memoedit.h"
+#include "window/memoedit.h"
 
 #include <QMimeData>
 

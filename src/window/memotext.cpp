@@ -1,4 +1,4 @@
-#include "app/memotext.h"
+#include "window/memotext.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "layout/barstyle.h"
+#include "window/barstyle.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,8 +18,6 @@ public:
 
 } // namespace
 
-namespace Layout {
-
 QStyle *barStyle() {
     static QPointer<QStyle> style;
     if (!style) {
@@ -28,5 +26,3 @@ QStyle *barStyle() {
     }
     return style;
 }
-
-} // namespace Layout

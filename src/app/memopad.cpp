@@ -1,0 +1,93 @@
+#include "app/memopad.h"
+
+#include "commands/memocommands.h"
+#include "commands/savecommands.h"
+#include "picture/clipboardwatch.h"
+#include "picture/picturecommands.h"
+#include "window/away.h"
+#include "window/cornerwatch.h"
+#include "window/layoutbars.h"
+#include "window/topmost.h"
+#include "window/windowbackground.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+MemoPad::MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+    , m_prompts(prompts)
+    , m_files(std::move(files)) {
+    buildSubsystems();
+    connect(&m_window, &MemoWindow::unloaded, this, &MemoPad::unloaded);
+}
+
+MemoPad::~MemoPad() = default;
+
+void MemoPad::buildSubsystems() {
+    const WindowControls &c = m_window.controls();
+    // The subsystems belong to the window, so they go with its controls.
+    QWidget *owner = &m_window;
+
+    m_save = new SaveCommands({c.mainMemo, c.saveButton, c.saveAction, c.endButton,
+                               c.saveAndQuitAction, c.quitWithoutSavingAction},
+                              m_files.memoFile(), m_window, m_prompts, owner);
+    new MemoCommands({c.menuButton,
+                      c.popupMenu,
+                      c.stampTimeAction,
+                      c.clearMainAction,
+                      c.clearSubAction,
+                      c.aboutAction,
+                      {c.saveAndQuitAction, c.quitWithoutSavingAction},
+                      c.mainMemo,
+                      c.subMemo},
+                     m_window, m_prompts, owner);
+    m_picture = new PictureCommands({c.modeToggle, c.picturePane, c.clipButton, c.pictureSaveButton,
+                                     c.reloadPictureAction, c.mainMemo, c.splitBar},
+                                    m_files, m_prompts, owner);
+    m_layout = new LayoutBars(
+        {c.sizeBar, c.fontBar, c.splitBar, c.mainMemo, c.subMemo, c.endButton}, m_window, owner);
+
+    auto *background = new WindowBackground(m_window.clientArea());
+    connect(background, &WindowBackground::backToCornerRequested, &m_window,
+            &MemoWindow::moveToCorner);
+    connect(background, &WindowBackground::hideRequested, &m_window, &QWidget::hide);
+    connect(c.awayButton, &QPushButton::clicked, &m_window, &QWidget::hide);
+    connect(c.explainedAwayAction, &QAction::triggered, this,
+            [this, timer = c.cornerTimer] { Away::explain(m_window, timer, m_prompts); });
+    // Each tick first looks at the corner, then sets Clip's enabled state.
+    new CornerWatch(c.cornerTimer, m_window, owner);
+    auto *clipboard = new ClipboardWatch(owner);
+    connect(c.cornerTimer, &QTimer::timeout, clipboard,
+            [clipboard, clip = c.clipButton] { clip->setEnabled(clipboard->holdsPicture()); });
+}
+
+void MemoPad::start() {
+    const WindowControls &c = m_window.controls();
+    m_window.moveToCorner();
+    m_layout->fitMainMemo();
+    m_save->loadMemo();
+    m_picture->showPictureFile();
+    c.mainMemo->setFocus();
+    setTopmost(&m_window, true);
+    readSettings();
+    c.cornerTimer->start();
+}
+
+void MemoPad::readSettings() {
+    const WindowControls &c = m_window.controls();
+    c.sizeBar->setValue(m_settings.size());
+    c.fontBar->setValue(m_settings.font());
+}
+
+void MemoPad::unloaded() {
+    // However the window is closed, the size step and the font size are
+    // stored; the memo is saved only by the commands that say so.
+    const WindowControls &c = m_window.controls();
+    m_settings.write(c.sizeBar->value(), c.fontBar->value());
+    c.cornerTimer->stop();
+    emit ended();
+}

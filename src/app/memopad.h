@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/memowindow.h"
+#include "storage/appfiles.h"
+#include "storage/storedsettings.h"
+
+#include <QObject>
+
+class LayoutBars;
+class PictureCommands;
+class SaveCommands;
+class UserPrompts;
+
+// The memo pad: the window and the subsystems that make its controls work,
+// built and wired in one place.
+class MemoPad : public QObject {
+    Q_OBJECT
+public:
+    MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts,
+            QObject *parent = nullptr);
+    ~MemoPad() override;
+
+    // Start-up: corner, main memo fit, memo and picture load, topmost, the
+    // stored size step and font size, and the corner watch.
+    void start();
+
+    MemoWindow &window() { return m_window; }
+    SaveCommands &saveCommands() { return *m_save; }
+
+signals:
+    // The window was unloaded and the program is to end.
+    void ended();
+
+private:
+    void buildSubsystems();
+    void readSettings();
+    void unloaded();
+
+    StoredSettings m_settings;
+    UserPrompts &m_prompts;
+    AppFiles m_files;
+    MemoWindow m_window;
+    SaveCommands *m_save = nullptr;
+    LayoutBars *m_layout = nullptr;
+    PictureCommands *m_picture = nullptr;
+};

@@ -1,0 +1,139 @@
+#include "app/windowcontrols.h"
+
+#include "layout/twips.h"
+#include "picture/picturepane.h"
+#include "window/barstyle.h"
+#include "window/memoedit.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+void place(QWidget *control, double left, double top, double width, double height) {
+    control->setGeometry(Twips::toRect(left, top, width, height));
+}
+
+void setBackColour(QWidget *control, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+QPushButton *button(QWidget *client, const char *name, const QString &caption, QColor colour,
+                    double top, double height = 375) {
+    auto *b = new QPushButton(caption, client);
+    b->setObjectName(QLatin1String(name));
+    setBackColour(b, QPalette::Button, colour);
+    place(b, 0, top, 735, height);
+    return b;
+}
+
+QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeChange, int value,
+                double top) {
+    auto *b = new QScrollBar(Qt::Horizontal, client);
+    b->setObjectName(QLatin1String(name));
+    b->setRange(min, max);
+    b->setSingleStep(1);
+    b->setPageStep(largeChange);
+    b->setValue(value);
+    // A dragged thumb reports its value once, on release.
+    b->setTracking(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setStyle(barStyle());
+    place(b, 0, top, 735, 250);
+    return b;
+}
+
+QPlainTextEdit *memo(QWidget *client, const char *name, QColor colour, double left) {
+    auto *m = new MemoEdit(client);
+    m->setObjectName(QLatin1String(name));
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackColour(m, QPalette::Base, colour);
+    place(m, left, 0, 1695, 2775);
+    return m;
+}
+
+QAction *entry(QMenu *menu, const char *name, const QString &caption) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void separator(QMenu *menu, const char *name) {
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+} // namespace
+
+WindowControls WindowControls::build(QWidget *window, QWidget *client) {
+    WindowControls m;
+    m.subMemo = memo(client, "Text2", QColor(224, 224, 224), 2400);
+    m.subMemo->hide();
+    m.pictureSaveButton =
+        button(client, "Command7", QStringLiteral("G-Save"), QColor(255, 224, 192), 2400);
+    m.pictureSaveButton->hide();
+    m.picturePane = new PicturePane(client);
+    m.picturePane->setObjectName(QStringLiteral("Picture1"));
+    place(m.picturePane, 720, 0, 135, 135);
+    m.picturePane->hide();
+    m.clipButton = button(client, "Command6", QStringLiteral("Clip"), QColor(255, 224, 192), 2040);
+    m.clipButton->hide();
+    m.modeToggle = button(client, "Check1", QStringLiteral("Text"), QColor(192, 255, 192), 1680);
+    m.modeToggle->setCheckable(true);
+    m.awayButton = button(client, "Command5", QStringLiteral("Away"), QColor(192, 255, 255), 1320);
+    m.endButton = button(client, "Command1", QStringLiteral("End"), QColor(255, 192, 255), 960);
+    m.fontBar = bar(client, "HScroll2", 9, 30, 3, 9, 2040);
+    m.sizeBar = bar(client, "HScroll1", 1, 4, 1, 2, 2280);
+    m.mainMemo = memo(client, "Text1", QColor(255, 255, 255), 720);
+    m.saveButton =
+        button(client, "Command2", QStringLiteral("Save"), QColor(192, 192, 255), 630, 345);
+    m.splitBar = bar(client, "HScroll3", 0, 2, 1, 0, 2520);
+    m.menuButton = button(client, "Command4", QStringLiteral("Menu"), QColor(255, 255, 192), 270);
+
+    // Stacking order, topmost first: raising from the bottom up leaves the
+    // first one on top.
+    const QList<QWidget *> stacking = {
+        m.subMemo,    m.pictureSaveButton, m.picturePane, m.clipButton, m.modeToggle,
+        m.awayButton, m.endButton,         m.fontBar,     m.sizeBar,    m.mainMemo,
+        m.saveButton, m.splitBar,          m.menuButton};
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
+        (*it)->raise();
+
+    const QList<QWidget *> tabOrder = {
+        m.mainMemo,   m.sizeBar,    m.fontBar,    m.endButton,   m.saveButton,
+        m.modeToggle, m.awayButton, m.clipButton, m.picturePane, m.pictureSaveButton,
+        m.subMemo,    m.splitBar,   m.menuButton};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    m.cornerTimer = new QTimer(window);
+    m.cornerTimer->setObjectName(QStringLiteral("Timer1"));
+    m.cornerTimer->setInterval(1000);
+
+    m.popupMenu = new QMenu(QStringLiteral("Menu"), window);
+    m.popupMenu->setObjectName(QStringLiteral("mmenu"));
+    m.stampTimeAction = entry(m.popupMenu, "mtime", QStringLiteral("現在時刻の入力"));
+    m.saveAction = entry(m.popupMenu, "msave", QStringLiteral("テキストを保存(Saveボタン)"));
+    m.explainedAwayAction = entry(m.popupMenu, "maway", QStringLiteral("一時待避(Awayボタン)"));
+    m.clearMainAction = entry(m.popupMenu, "mdel", QStringLiteral("テキストを消去（メイン）"));
+    m.clearMainAction->setData(1);
+    m.clearSubAction = entry(m.popupMenu, "mdel", QStringLiteral("テキストを消去（サブ）"));
+    m.clearSubAction->setData(2);
+    m.reloadPictureAction =
+        entry(m.popupMenu, "gref", QStringLiteral("ファイルから画像を読み直す"));
+    separator(m.popupMenu, "sen0");
+    m.saveAndQuitAction = entry(m.popupMenu, "send", QStringLiteral("テキストを保存して終了"));
+    m.saveAndQuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.quitWithoutSavingAction =
+        entry(m.popupMenu, "qend", QStringLiteral("テキストを保存せずに終了"));
+    m.quitWithoutSavingAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    separator(m.popupMenu, "sen1");
+    m.aboutAction = entry(m.popupMenu, "mab", QStringLiteral("About"));
+    return m;
+}

@@ -1,0 +1,16 @@
+#include "layout/cornerarea.h"
+
+namespace Layout {
+
+namespace {
+
+constexpr int cornerPixels = 10;
+
+} // namespace
+
+bool pointerInCorner(QPoint pointer, QPoint primaryScreenTopLeft) {
+    const QPoint fromCorner = pointer - primaryScreenTopLeft;
+    return fromCorner.x() < cornerPixels && fromCorner.y() < cornerPixels;
+}
+
+} // namespace Layout

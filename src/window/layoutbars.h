@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class WindowHost;
+
+// The Change handlers of the size bar, the split bar and the font bar. Each
+// runs whenever its bar's value has changed, by the user or by code, and
+// looks at nothing but the bars and the controls it lays out: the text or
+// picture mode plays no part.
+class LayoutBars : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QScrollBar *sizeBar;
+        QScrollBar *fontBar;
+        QScrollBar *splitBar;
+        QPlainTextEdit *mainMemo;
+        QPlainTextEdit *subMemo;
+        // Its width is the width of the button column.
+        QPushButton *endButton;
+    };
+
+    LayoutBars(const Controls &controls, WindowHost &window, QObject *parent = nullptr);
+
+    // The main memo fit against the window's current client area.
+    void fitMainMemo();
+
+    // The size bar: the window's outer size for the size step, the main memo
+    // fit against the new client area, then the split layout.
+    void onSizeBarChange();
+    // The split bar: the memos laid out for the split mode.
+    void onSplitBarChange();
+    // The font bar: the main memo's font size from the bar, then the sub
+    // memo's from what the main memo's font reports. Only the size changes.
+    void onFontBarChange();
+
+private:
+    // The button column's width in twips.
+    double buttonColumn() const;
+
+    Controls m_controls;
+    WindowHost &m_window;
+};
