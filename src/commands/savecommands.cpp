@@ -48,8 +48,13 @@ bool SaveCommands::saveMemo() {
 
 void SaveCommands::endWithQuestion() {
     m_window.whileHidden([this] {
-        if (m_prompts.ask(QStringLiteral("テキストを保存しますか？")) == UserPrompts::Answer::Yes &&
-            !saveMemo())
+        const UserPrompts::Answer answer =
+            m_prompts.ask(QStringLiteral("テキストを保存しますか？"));
+        // Ended while the question was open (a termination signal): the
+        // question was never answered, and the memo file stays as it is.
+        if (m_window.isUnloaded())
+            return;
+        if (answer == UserPrompts::Answer::Yes && !saveMemo())
             return;
         m_window.unload();
     });
