@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "storage/recoveryfile.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -35,7 +36,7 @@ int main(int argc, char *argv[]) {
     }
 
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
-                prompts);
+                RecoveryFile::defaultFolder(), prompts);
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);

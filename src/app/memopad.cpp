@@ -1,9 +1,11 @@
 #include "app/memopad.h"
 
 #include "commands/memocommands.h"
+#include "commands/recoverykeeper.h"
 #include "commands/savecommands.h"
 #include "picture/clipboardwatch.h"
 #include "picture/picturecommands.h"
+#include "storage/recoveryfile.h"
 #include "window/away.h"
 #include "window/cornerwatch.h"
 #include "window/layoutbars.h"
@@ -11,16 +13,19 @@
 #include "window/windowbackground.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
-MemoPad::MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts, QObject *parent)
+MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
+                 UserPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_prompts(prompts)
-    , m_files(std::move(files)) {
+    , m_files(std::move(files))
+    , m_recoveryFolder(std::move(recoveryFolder)) {
     buildSubsystems();
     connect(&m_window, &MemoWindow::unloaded, this, &MemoPad::unloaded);
 }
@@ -35,6 +40,13 @@ void MemoPad::buildSubsystems() {
     m_save = new SaveCommands({c.mainMemo, c.saveButton, c.saveAction, c.endButton,
                                c.saveAndQuitAction, c.quitWithoutSavingAction},
                               m_files.memoFile(), m_window, m_prompts, owner);
+    const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
+    m_recovery = new RecoveryKeeper(
+        c.mainMemo, m_recoveryFolder + u'/' + RecoveryFile::fileName(memoPath), m_window,
+        m_prompts, owner);
+    connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
+    connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
+    connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);
     new MemoCommands({c.menuButton,
                       c.popupMenu,
                       c.stampTimeAction,
@@ -75,6 +87,8 @@ void MemoPad::start() {
     setTopmost(&m_window, true);
     readSettings();
     c.cornerTimer->start();
+    // Asked from the event loop, where a termination signal can end it.
+    QTimer::singleShot(0, m_recovery, &RecoveryKeeper::offerLeftCopy);
 }
 
 void MemoPad::readSettings() {
@@ -89,5 +103,6 @@ void MemoPad::unloaded() {
     const WindowControls &c = m_window.controls();
     m_settings.write(c.sizeBar->value(), c.fontBar->value());
     c.cornerTimer->stop();
+    m_recovery->finish();
     emit ended();
 }

@@ -8,6 +8,7 @@
 
 class LayoutBars;
 class PictureCommands;
+class RecoveryKeeper;
 class SaveCommands;
 class UserPrompts;
 
@@ -16,16 +17,19 @@ class UserPrompts;
 class MemoPad : public QObject {
     Q_OBJECT
 public:
-    MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts,
+    // recoveryFolder holds the recovery copies of unsaved text.
+    MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder, UserPrompts &prompts,
             QObject *parent = nullptr);
     ~MemoPad() override;
 
     // Start-up: corner, main memo fit, memo and picture load, topmost, the
-    // stored size step and font size, and the corner watch.
+    // stored size step and font size, and the corner watch; once the window
+    // is up, the offer of a recovery copy left by an earlier run.
     void start();
 
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
+    RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
 
 signals:
     // The window was unloaded and the program is to end.
@@ -39,8 +43,10 @@ private:
     StoredSettings m_settings;
     UserPrompts &m_prompts;
     AppFiles m_files;
+    QString m_recoveryFolder;
     MemoWindow m_window;
     SaveCommands *m_save = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
 };

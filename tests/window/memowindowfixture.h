@@ -14,11 +14,13 @@ struct MemoWindowFixture {
     ScriptedPrompts prompts;
     AppFiles files{dir.path()};
     QString settingsPath = dir.filePath(QStringLiteral("config/KWR.conf"));
+    QString recoveryFolder = dir.filePath(QStringLiteral("state/vlpad"));
     std::unique_ptr<MemoPad> pad;
     std::unique_ptr<QSignalSpy> ended;
 
     MemoWindow &create() {
-        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), prompts);
+        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder,
+                                        prompts);
         ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
         return pad->window();
     }
