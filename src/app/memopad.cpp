@@ -41,9 +41,9 @@ void MemoPad::buildSubsystems() {
                                c.saveAndQuitAction, c.quitWithoutSavingAction},
                               m_files.memoFile(), m_window, m_prompts, owner);
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
-    m_recovery = new RecoveryKeeper(
-        c.mainMemo, m_recoveryFolder + u'/' + RecoveryFile::fileName(memoPath), m_window,
-        m_prompts, owner);
+    m_recovery =
+        new RecoveryKeeper(c.mainMemo, m_recoveryFolder + u'/' + RecoveryFile::fileName(memoPath),
+                           m_window, m_prompts, owner);
     connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
     connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
     connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);

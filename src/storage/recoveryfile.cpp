@@ -35,9 +35,8 @@ QString makePrivateFolder(const QString &path) {
 } // namespace
 
 QString folder(const QString &xdgStateHome, const QString &home) {
-    const QString base = QDir::isAbsolutePath(xdgStateHome)
-                             ? xdgStateHome
-                             : home + QStringLiteral("/.local/state");
+    const QString base =
+        QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : home + QStringLiteral("/.local/state");
     return QDir::cleanPath(base + QStringLiteral("/vlpad"));
 }
 

@@ -19,8 +19,8 @@ struct MemoWindowFixture {
     std::unique_ptr<QSignalSpy> ended;
 
     MemoWindow &create() {
-        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder,
-                                        prompts);
+        pad =
+            std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder, prompts);
         ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
         return pad->window();
     }
