@@ -41,5 +41,9 @@ int main(int argc, char *argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
     pad.start();
-    return app.exec();
+    const int status = app.exec();
+    // A loop ended from outside (the session manager) unloads the window
+    // all the same: the settings are stored and the unsaved text kept.
+    pad.window().close();
+    return status;
 }

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,6 +29,8 @@ MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder
     , m_recoveryFolder(std::move(recoveryFolder)) {
     buildSubsystems();
     connect(&m_window, &MemoWindow::unloaded, this, &MemoPad::unloaded);
+    // The session asks for the program's data before it may end it.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, m_recovery, &RecoveryKeeper::writeNow);
 }
 
 MemoPad::~MemoPad() = default;
@@ -103,6 +106,6 @@ void MemoPad::unloaded() {
     const WindowControls &c = m_window.controls();
     m_settings.write(c.sizeBar->value(), c.fontBar->value());
     c.cornerTimer->stop();
-    m_recovery->finish();
+    m_recovery->writeNow();
     emit ended();
 }

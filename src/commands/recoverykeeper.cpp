@@ -70,10 +70,12 @@ void RecoveryKeeper::memoDiscarded() {
     removeCopy();
 }
 
-void RecoveryKeeper::finish() {
-    if (m_quiet.isActive() && !m_discarded)
+void RecoveryKeeper::writeNow() {
+    // A quiet time still running holds text that is not on disk yet.
+    if (m_quiet.isActive() && !m_discarded) {
+        m_quiet.stop();
         typingStopped();
-    m_quiet.stop();
+    }
     if (m_writer)
         m_writer->flush();
 }

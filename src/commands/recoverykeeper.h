@@ -34,8 +34,9 @@ public:
     void memoSaved(const QString &text);
     // The user chose to quit without saving: the copy goes.
     void memoDiscarded();
-    // On the way out: the unsaved text, if any, is on disk when this returns.
-    void finish();
+    // On the way out, or when the session asks for the program's data: the
+    // unsaved text, if any, is on disk when this returns.
+    void writeNow();
 
 private:
     // A text's fingerprint: the memo file's text is known by it, so that
