@@ -1,5 +1,6 @@
 #include "picture/picturecommands.h"
 
+#include "app/sharedclipboardtransport.h"
 #include "app/userprompts.h"
 #include "picture/clipboardpicturetaker.h"
 #include "picture/picturefile.h"
@@ -16,7 +17,7 @@ PictureCommands::PictureCommands(const WindowModel &model, AppFiles files, UserP
     , m_model(model)
     , m_files(std::move(files))
     , m_prompts(prompts)
-    , m_clipboard(new ClipboardPictureTaker(this)) {
+    , m_clipboard(new ClipboardPictureTaker(sharedClipboardTransport(), this)) {
     connect(m_clipboard, &ClipboardPictureTaker::taken, m_model.picture1, &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.
     connect(m_model.check1, &QPushButton::toggled, this, &PictureCommands::switchMode);

@@ -1,6 +1,7 @@
 #include "window/cornerwatch.h"
 
-#include "window/clipboardwatch.h"
+#include "app/sharedclipboardtransport.h"
+#include "picture/clipboardwatch.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ CornerWatch::CornerWatch(QTimer *timer, QPushButton *clip, QWidget *window,
     , m_clip(clip)
     , m_window(window)
     , m_showWindow(std::move(showWindow))
-    , m_clipboard(new ClipboardWatch(this)) {
+    , m_clipboard(new ClipboardWatch(sharedClipboardTransport(), this)) {
     connect(timer, &QTimer::timeout, this, &CornerWatch::tick);
 }
 

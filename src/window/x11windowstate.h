@@ -1,14 +1,5 @@
 #pragma once
 
-class QWidget;
-
-// The window states that Qt cannot ask for on X11.
-namespace X11WindowState {
-
-// Keeps the window off the task bar and the pager. Window managers drop
-// _NET_WM_STATE when a window is withdrawn, so this runs before every map;
-// Qt merges its own states into what it finds there. Does nothing on any
-// other platform.
-void keepOffTaskbar(QWidget *window);
-
-} // namespace X11WindowState
+// The window states moved to the platform folder; this stays until the
+// window's includes follow.
+#include "platform/x11windowstate.h"
