@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "platform/makeclipboardtransport.h"
 #include "storage/recoveryfile.h"
 
 #include <QApplication>
@@ -35,8 +36,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
+    // The X server's clipboard where there is one, asked without waiting
+    // for its owner; Qt's elsewhere.
+    const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
-                RecoveryFile::defaultFolder(), prompts);
+                RecoveryFile::defaultFolder(), *clipboard, prompts);
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);

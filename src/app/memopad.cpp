@@ -21,10 +21,11 @@
 #include <QTimer>
 
 MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
-                 UserPrompts &prompts, QObject *parent)
+                 ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_prompts(prompts)
+    , m_clipboard(clipboard)
     , m_files(std::move(files))
     , m_recoveryFolder(std::move(recoveryFolder)) {
     buildSubsystems();
@@ -62,7 +63,7 @@ void MemoPad::buildSubsystems() {
                      m_window, m_prompts, owner);
     m_picture = new PictureCommands({c.modeToggle, c.picturePane, c.clipButton, c.pictureSaveButton,
                                      c.reloadPictureAction, c.mainMemo, c.splitBar},
-                                    m_files, m_prompts, owner);
+                                    m_files, m_clipboard, m_prompts, owner);
     m_layout = new LayoutBars(
         {c.sizeBar, c.fontBar, c.splitBar, c.mainMemo, c.subMemo, c.endButton}, m_window, owner);
 
@@ -75,7 +76,7 @@ void MemoPad::buildSubsystems() {
             [this, timer = c.cornerTimer] { Away::explain(m_window, timer, m_prompts); });
     // Each tick first looks at the corner, then sets Clip's enabled state.
     new CornerWatch(c.cornerTimer, m_window, owner);
-    auto *clipboard = new ClipboardWatch(owner);
+    auto *clipboard = new ClipboardWatch(m_clipboard, owner);
     connect(c.cornerTimer, &QTimer::timeout, clipboard,
             [clipboard, clip = c.clipButton] { clip->setEnabled(clipboard->holdsPicture()); });
 }

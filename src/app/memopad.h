@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class ClipboardTransport;
 class LayoutBars;
 class PictureCommands;
 class RecoveryKeeper;
@@ -17,9 +18,10 @@ class UserPrompts;
 class MemoPad : public QObject {
     Q_OBJECT
 public:
-    // recoveryFolder holds the recovery copies of unsaved text.
-    MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder, UserPrompts &prompts,
-            QObject *parent = nullptr);
+    // recoveryFolder holds the recovery copies of unsaved text; clipboard is
+    // the clipboard that Clip and its enabled state ask.
+    MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
+            ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent = nullptr);
     ~MemoPad() override;
 
     // Start-up: corner, main memo fit, memo and picture load, topmost, the
@@ -42,6 +44,7 @@ private:
 
     StoredSettings m_settings;
     UserPrompts &m_prompts;
+    ClipboardTransport &m_clipboard;
     AppFiles m_files;
     QString m_recoveryFolder;
     MemoWindow m_window;

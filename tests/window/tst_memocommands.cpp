@@ -135,8 +135,9 @@ void TestMemoCommands::entriesReachTheirOperations() {
 void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
     QTemporaryDir dir;
     MessageBoxPrompts prompts;
+    QtClipboardTransport clipboard;
     MemoPad pad(AppFiles{dir.path()}, StoredSettings(dir.filePath(u"KWR.conf"_s)),
-                dir.filePath(u"state"_s), prompts);
+                dir.filePath(u"state"_s), clipboard, prompts);
     pad.start();
     MemoWindow &w = pad.window();
     QVERIFY(QTest::qWaitForWindowActive(&w));
