@@ -135,7 +135,7 @@ void TestMemoCommands::entriesReachTheirOperations() {
 void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
     QTemporaryDir dir;
     MessageBoxPrompts prompts;
-    MemoWindow w(AppFiles(dir.path()), StoredSettings(dir.filePath(u"KWR.conf"_s)), prompts);
+    MemoWindow w(AppFiles{dir.path()}, StoredSettings(dir.filePath(u"KWR.conf"_s)), prompts);
     w.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     setMemoText(w.model().text1, u"memo"_s);
