@@ -114,7 +114,8 @@ X11ClipboardTransfer *X11Clipboard::ask(const QByteArray &target, qsizetype larg
 
 QStringList X11Clipboard::formatNames(const QByteArray &formats) {
     QList<xcb_atom_t> atoms(formats.size() / 4);
-    std::memcpy(atoms.data(), formats.constData(), atoms.size() * 4);
+    if (!atoms.isEmpty()) // an empty list has no storage, and memcpy wants some even for 0 bytes
+        std::memcpy(atoms.data(), formats.constData(), atoms.size() * 4);
     // All questions first and then all answers: one wait for the X server,
     // however many formats.
     QHash<xcb_atom_t, xcb_get_atom_name_cookie_t> asked;
