@@ -53,7 +53,9 @@ QByteArray propertyValue(const xcb_get_property_reply_t *reply) {
 
 QList<xcb_atom_t> atoms(const QByteArray &value) {
     QList<xcb_atom_t> list(value.size() / 4);
-    std::memcpy(list.data(), value.constData(), list.size() * 4);
+    // An empty list has no storage, and memcpy wants some even for 0 bytes.
+    if (!list.isEmpty())
+        std::memcpy(list.data(), value.constData(), list.size() * 4);
     return list;
 }
 
