@@ -4,7 +4,9 @@
 #include "storage/memofile.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,16 +33,36 @@ QByteArray withCrLf(QByteArrayView bytes) {
     return out;
 }
 
-// Rows 13 (NEC) and 89 to 92 and 115 to 119 (IBM) repeat characters that
-// have another code too; like Windows, the codec writes each character with
-// one code of its own, so such bytes come back as their twins.
-bool hasDuplicateCodeRows(QByteArrayView bytes) {
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b == 0x87 || b == 0xED || b == 0xEE || (b >= 0xFA && b <= 0xFC))
-            return true;
-    }
-    return false;
+// NEC row 13 and the IBM extensions (rows 89 to 92 and 115 to 119) repeat
+// characters that have another code too; like Windows, the codec writes each
+// character with one code of its own, so such a file comes back with the
+// twin code. The characters that two codes decode to, found by decoding every
+// byte and byte pair.
+const QSet<QChar> &charactersWithTwoCodes() {
+    static const QSet<QChar> twins = [] {
+        QSet<QChar> seen;
+        QSet<QChar> twice;
+        auto see = [&](QByteArrayView code) {
+            const QString decoded = MemoCodec::decode(code);
+            // CR and LF both load as a line break: withCrLf() covers them.
+            if (decoded.size() != 1 || decoded[0] == u'\n' || decoded[0] == QChar(0xFFFD))
+                return;
+            if (seen.contains(decoded[0]))
+                twice.insert(decoded[0]);
+            seen.insert(decoded[0]);
+        };
+        for (int code = 0; code < 0x10000; ++code) {
+            const char bytes[2] = {char(code >> 8), char(code & 0xFF)};
+            see(code < 0x100 ? QByteArrayView(bytes + 1, 1) : QByteArrayView(bytes, 2));
+        }
+        return twice;
+    }();
+    return twins;
+}
+
+bool hasCharacterWithTwoCodes(const QString &memo) {
+    const QSet<QChar> &twins = charactersWithTwoCodes();
+    return std::any_of(memo.begin(), memo.end(), [&](QChar c) { return twins.contains(c); });
 }
 
 bool hasUnpairedSurrogate(const QString &text) {
@@ -71,7 +93,7 @@ void checkMemoBytes(const uint8_t *data, size_t size) {
     if (MemoCodec::encode(MemoCodec::decode(saved)) != saved)
         broken("saving a saved memo again changes nothing");
     if (!bytes.startsWith("\xEF\xBB\xBF") && !memo.contains(QChar(0xFFFD)) &&
-        !hasDuplicateCodeRows(bytes) && saved != withCrLf(bytes))
+        !hasCharacterWithTwoCodes(memo) && saved != withCrLf(bytes))
         broken("a clean CP932 file is written back byte for byte");
 
     QTemporaryFile file;
