@@ -16,7 +16,15 @@
 // unassigned row, a broken UTF-8 sequence) becomes a stray byte: the lone
 // surrogate U+DC00 + byte, a character of its own that Qt draws as the
 // replacement mark and that is written back as that byte. A file read and
-// written again is so the same bytes, whatever it holds.
+// written again is so the same bytes, whatever it holds. A lone surrogate
+// because nothing else yields one: no file decodes to it otherwise, and
+// neither typing nor a paste from another program puts one into the memo
+// (Qt takes text from outside as UTF-8, which has none). A private-use code
+// point could be typed, and CP932 holds some of them (U+E000 to U+E757, the
+// user-defined rows), so it could not tell a stray byte from a character.
+// When a CP932 memo with stray bytes must become UTF-8 (an emoji was typed),
+// the stray bytes are still written as themselves; one below 0x80, the
+// second byte of an unassigned pair, then reads back as its ASCII character.
 namespace MemoCodec {
 
 enum class Encoding { Cp932, Utf8WithByteOrderMark };
