@@ -136,7 +136,7 @@ void checkMemoBytes(const uint8_t *data, size_t size) {
         encoding == MemoCodec::Encoding::Utf8WithByteOrderMark || !hasCharacterWithTwoCodes(memo);
     if (byteForByte && saved != withCrLf(bytes))
         broken("a file is written back byte for byte");
-    for (const QString typed : {u"x"_s, u"\u3042"_s, u"\U0001F600"_s})
+    for (const QString &typed : {u"x"_s, u"\u3042"_s, u"\U0001F600"_s})
         for (const bool atEnd : {false, true})
             checkTypedCharacter(bytes, memo, typed, atEnd);
 
