@@ -12,8 +12,7 @@ convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
 
 if [ "$(id -u)" -eq 0 ]; then
     # Root writes anywhere: the memo pad runs as nobody, in a home of its
-    # own, beside a folder that stays root's with mode 755. The private X
-    # server takes any local client.
+    # own, beside a folder that stays root's with mode 755.
     user=65534
     chmod 755 "$work" "$app_dir"
     user_home="$work/nobody"
@@ -25,6 +24,9 @@ if [ "$(id -u)" -eq 0 ]; then
         setpriv --reuid="$user" --regid="$user" --clear-groups)
     "${as_user[@]}" test -x "$app_dir/vlpad" ||
         fail "nobody cannot reach $app_dir: every folder above it must be open to others"
+    # The private X server runs without access control, so it takes any
+    # local client; one that checks cookies would need nobody let in.
+    "${as_user[@]}" xdpyinfo >/dev/null 2>&1 || fail "the X server refuses nobody"
     make_unwritable() { chown root:root "$1" && chmod 644 "$1"; }
 else
     chmod 555 "$app_dir"
