@@ -24,6 +24,10 @@ QString writeFileAtomically(const QString &path, QByteArrayView bytes,
     if (info.exists() && !info.isFile())
         return QStringLiteral("Not a regular file");
     QSaveFile file(target);
+    // A folder that refuses a new file may still hold a file that can be
+    // written: then, and only then (Qt falls back only where the temporary
+    // file is refused for lack of permission), the file is written in place.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a failing write fails here with the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
