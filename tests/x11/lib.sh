@@ -181,3 +181,52 @@ take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
 # The memo pad's memory now and the most it has held at once, in kB.
 memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
+
+# An ordinary user for what root must not be: root writes anywhere, and the
+# input method's conversion server refuses to run as root. Under root the
+# commands run as nobody, in a home of nobody's own inside the test's folder;
+# under any other user they run as that user. as_user runs a command so.
+user_home="$work/user"
+prepare_user() {
+    mkdir -p "$user_home/.config" "$user_home/run"
+    chmod 700 "$user_home/run"
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 755 "$work"
+        # An X server that asks for a cookie gets it from a copy nobody reads.
+        if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
+            cp "$XAUTHORITY" "$user_home/.Xauthority"
+            export XAUTHORITY="$user_home/.Xauthority"
+        fi
+        chown -R 65534:65534 "$user_home"
+    fi
+}
+as_user() { # as_user [NAME=VALUE...] COMMAND [ARG...]
+    "${user_run[@]}" "$@"
+}
+# The command line before as_user's arguments, for commands whose process id
+# must be the program's own (a shell function sent to the background forks).
+user_run=(env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_DATA_HOME="$user_home/.local/share"
+    XDG_RUNTIME_DIR="$user_home/run")
+[ "$(id -u)" -ne 0 ] || user_run+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+user_run+=(env)
+
+# Starts the installed memo pad as that user, with the given environment.
+start_app_as_user() { # start_app_as_user [NAME=VALUE...]
+    "${user_run[@]}" "$@" "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
+    app_pid=$!
+    wait_until "${start_timeout:-10}" window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
+    window=$(memo_window)
+    sleep 0.3
+}
+
+# The text of the message box with the given title, as the box copies it
+# to the clipboard on Ctrl+C: title, text and buttons between dashed lines.
+box_text() { # box_text TITLE
+    local id
+    id=$(message_box "$1")
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers ctrl+c
+    wait_until 5 bash -c "xclip -selection clipboard -o 2>/dev/null | grep -qxF -- '$1'" ||
+        fail "the box titled $1 did not copy its text"
+    xclip -selection clipboard -o
+}
