@@ -13,10 +13,10 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xf
 cmake_options=()
 case "${1:-}" in
 --test)
-    # A Japanese locale and a real input method (fcitx5 with mozc, on a D-Bus
-    # session) for the tests that type Japanese.
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux locales dbus
-        fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+    # A Japanese locale, a real input method (fcitx5 with mozc) and the
+    # accessibility bus that tells the notices' texts, on a D-Bus session.
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps locales
+        dbus at-spi2-core fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
     ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)

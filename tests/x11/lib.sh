@@ -219,14 +219,27 @@ start_app_as_user() { # start_app_as_user [NAME=VALUE...]
     sleep 0.3
 }
 
-# The text of the message box with the given title, as the box copies it
-# to the clipboard on Ctrl+C: title, text and buttons between dashed lines.
+# A D-Bus session of the user's own, for the commands given "$bus" among
+# their variables; it ends with the test.
+start_session_bus() {
+    "${user_run[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    extra_pids+=($!)
+    wait_until 10 test -s "$work/bus" || fail "the session bus did not start"
+    bus="DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")"
+}
+
+# What the memo pad tells assistive technology of its windows, one object to
+# a line: its role, a tab and its name. The program must have been started
+# with "$bus" and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+accessible_tree() { as_user "$bus" "$VLPAD_BUILD_DIR/tests/x11/accessibletree" "$app_pid"; }
+
+# The texts of the message box with the given title, once it is shown, one
+# control to a line (line breaks within a text written as \n).
+box_in_tree() { accessible_tree | grep -qxP " *alert message\t\Q$1\E"; }
 box_text() { # box_text TITLE
-    local id
-    id=$(message_box "$1")
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-    xdotool key --clearmodifiers ctrl+c
-    wait_until 5 bash -c "xclip -selection clipboard -o 2>/dev/null | grep -qxF -- '$1'" ||
-        fail "the box titled $1 did not copy its text"
-    xclip -selection clipboard -o
+    wait_until 10 box_in_tree "$1" || fail "no message box titled $1 reached assistive technology"
+    accessible_tree | awk -v title="$1" -F '\t' '
+        box && match($1, /^ */) && RLENGTH <= depth { box = 0 }
+        box && $2 != "" { print $2 }
+        $1 ~ /^ *alert message$/ && $2 == title { box = 1; match($1, /^ */); depth = RLENGTH }'
 }

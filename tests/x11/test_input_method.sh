@@ -48,12 +48,10 @@ stop_mozc() {
     done
     return 0
 }
-trap 'stop_mozc; cleanup' EXIT
+# The shared cleanup reads the test's exit status, which stop_mozc keeps.
+trap 'status=$?; stop_mozc; (exit "$status"); cleanup' EXIT
 
-"${user_run[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-extra_pids+=($!)
-wait_until 10 test -s "$work/bus" || fail "the session bus did not start"
-bus="DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")"
+start_session_bus
 # Only the input method and the memo pad are told of it: a window manager
 # started so hangs when the input method restarts.
 im_env=(LANG=ja_JP.UTF-8 XMODIFIERS=@im=fcitx QT_IM_MODULE=fcitx GTK_IM_MODULE=fcitx)
