@@ -123,6 +123,11 @@ read -r list_x list_y < <(xwininfo -id "$list" | awk '/Absolute upper-left X/ {x
 [ "$list_x" -ge "$memo_x" ] && [ "$list_x" -le $((memo_x + 200)) ] &&
     [ "$list_y" -gt $((memo_y + 20)) ] && [ "$list_y" -le $((memo_y + 80)) ] ||
     fail "the candidate list at $list_x,$list_y is not beside the caret (memo at $memo_x,$memo_y)"
+# Inline: the line being converted is drawn in the memo itself, on the
+# second line, where nothing has been committed yet.
+darkest=$(convert "$work/input_method.png" -crop "110x14+$((memo_x + 4))+$((memo_y + 24))" \
+    -colorspace gray -format '%[fx:minima]' info:)
+awk -v d="$darkest" 'BEGIN { exit !(d < 0.35) }' || fail "the preedit is not shown in the memo"
 xdotool key --delay 30 Return Return
 
 # The input method's wave dash.
