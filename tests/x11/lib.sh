@@ -192,7 +192,7 @@ prepare_user() {
     chmod 700 "$user_home/run"
     if [ "$(id -u)" -eq 0 ]; then
         chmod 755 "$work"
-        # An X server that asks for a cookie gets it from a copy nobody reads.
+        # An X server that asks for a cookie gets it from a copy the user can read.
         if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
             cp "$XAUTHORITY" "$user_home/.Xauthority"
             export XAUTHORITY="$user_home/.Xauthority"
