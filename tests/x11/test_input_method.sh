@@ -49,7 +49,7 @@ stop_mozc() {
     return 0
 }
 # The shared cleanup reads the test's exit status, which stop_mozc keeps.
-trap 'status=$?; stop_mozc; (exit "$status"); cleanup' EXIT
+trap 'status=$?; set +e; stop_mozc; (exit "$status"); cleanup' EXIT
 
 start_session_bus
 # Only the input method and the memo pad are told of it: a window manager
