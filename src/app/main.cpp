@@ -1,5 +1,6 @@
 #include "app/memopad.h"
 #include "app/messageboxprompts.h"
+#include "app/platformtranslations.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "platform/makeclipboardtransport.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));
+    installPlatformTranslations(app);
     // The buttons' faces take their back colours from the palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
