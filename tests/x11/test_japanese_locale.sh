@@ -5,14 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 prepare_user
-printf 'old\r\n' >"$memo_file"
-# The program's folder stays root's (the memo file the user's), or loses its
-# write permission.
-if [ "$(id -u)" -eq 0 ]; then
-    chown 65534:65534 "$memo_file"
-else
-    chmod a-w "$app_dir"
-fi
+# No memo file, and the program's folder stays root's or loses its write
+# permission: the memo file cannot be made.
+[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
 start_session_bus
 start_app_as_user "$bus" LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -52,4 +47,4 @@ as_user prlimit --pid "$app_pid" --fsize=1:
 click_client 24 53 # Save
 expect_reason 'ファイルが大きすぎます'
 app_running || fail "the failed saves ended the program"
-expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
+[ ! -e "$memo_file" ] || fail "a failed save left a memo file: $(file_bytes "$memo_file")"
