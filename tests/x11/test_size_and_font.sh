@@ -58,3 +58,12 @@ click_client 24 144
 sleep 0.3
 width=$(text_width)
 expect_eq "$width" "$chosen_width" "text width in pixels with the stored font size at start"
+
+# A stored size step of 2, the size bar's value when the window is made,
+# gives step 2's size all the same.
+click_client 24 76 # End
+answer_box Vellon Escape
+wait_app_exit
+printf '[vl]\nsize=2\nfont=9\n' >"$settings_file"
+start_app
+expect_size "507 380" "size step 2 stored"
