@@ -28,6 +28,8 @@ QPushButton *button(QWidget *client, const char *name, const QString &caption, Q
     auto *b = new QPushButton(caption, client);
     b->setObjectName(QLatin1String(name));
     setBackColour(b, QPalette::Button, colour);
+    // A click leaves the keyboard focus in the memo; Tab still reaches it.
+    b->setFocusPolicy(Qt::TabFocus);
     place(b, 0, top, 735, height);
     return b;
 }
@@ -42,7 +44,7 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
     b->setValue(value);
     // A dragged thumb reports its value once, on release.
     b->setTracking(false);
-    b->setFocusPolicy(Qt::StrongFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setStyle(barStyle());
     place(b, 0, top, 735, 250);
     return b;

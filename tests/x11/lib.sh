@@ -181,3 +181,6 @@ take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
 # The memo pad's memory now and the most it has held at once, in kB.
 memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
+
+# True while the memo window has the keyboard focus of the X server.
+window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
