@@ -19,7 +19,8 @@ int main(int argc, char *argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));
-    // The buttons' faces take their back colours from the palette.
+    // Fusion for the memos, the menu and the boxes; the button column has a
+    // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     // The memo pad sits on screen all day: a steady caret costs nothing while

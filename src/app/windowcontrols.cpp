@@ -2,7 +2,7 @@
 
 #include "layout/twips.h"
 #include "picture/picturepane.h"
-#include "window/barstyle.h"
+#include "window/columnstyle.h"
 #include "window/memoedit.h"
 
 #include <QMenu>
@@ -30,6 +30,7 @@ QPushButton *button(QWidget *client, const char *name, const QString &caption, Q
     setBackColour(b, QPalette::Button, colour);
     // A click leaves the keyboard focus in the memo; Tab still reaches it.
     b->setFocusPolicy(Qt::TabFocus);
+    b->setStyle(columnStyle());
     place(b, 0, top, 735, height);
     return b;
 }
@@ -45,7 +46,7 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
     // A dragged thumb reports its value once, on release.
     b->setTracking(false);
     b->setFocusPolicy(Qt::TabFocus);
-    b->setStyle(barStyle());
+    b->setStyle(columnStyle());
     place(b, 0, top, 735, 250);
     return b;
 }
