@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "window/caretblink.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -23,10 +24,10 @@ int main(int argc, char *argv[]) {
     // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The memo pad sits on screen all day: a steady caret costs nothing while
-    // nobody types, and a memo with a very long line is not laid out anew
-    // twice a second.
-    QApplication::setCursorFlashTime(0);
+    // The memo pad sits on screen all day: the caret blinks only while the
+    // user works, so a memo with a very long line is not laid out anew twice
+    // a second while nobody types.
+    CaretBlink caretBlink;
 
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());
