@@ -9,8 +9,9 @@
 
 namespace {
 
-// Qt's Windows style paints faces from the palette and draws troughs; only
-// its checked face, dithered with the light colour, is replaced.
+// Qt's Windows style paints faces from the palette and draws troughs. Of its
+// own it would dither a checked face with the light colour, draw the focus
+// frame after a click too, and make the thumb a pixel longer.
 class ColumnStyle : public QProxyStyle {
 public:
     ColumnStyle()
