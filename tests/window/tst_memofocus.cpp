@@ -34,6 +34,7 @@ private slots:
     void shownAgainTheFocusIsBackInTheMemo_data();
     void shownAgainTheFocusIsBackInTheMemo();
     void pictureModeAndBack();
+    void hiddenSubMemoHandsTheFocusToTheMainMemo();
 };
 
 void TestMemoFocus::buttonsAndBarsTakeTheFocusByTabOnly() {
@@ -135,6 +136,22 @@ void TestMemoFocus::pictureModeAndBack() {
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QVERIFY(m.mainMemo->isVisible());
     QCOMPARE(QApplication::focusWidget(), m.mainMemo);
+}
+
+// The split bar hides the sub memo that the user typed in: typing goes on in
+// the main memo, not into the split bar.
+void TestMemoFocus::hiddenSubMemoHandsTheFocusToTheMainMemo() {
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const WindowControls &m = w.controls();
+    m.splitBar->setValue(1);
+    m.subMemo->setFocus();
+    QVERIFY(clickBar(m.splitBar, QStyle::SC_ScrollBarSubLine));
+    QVERIFY(m.subMemo->isHidden());
+    QCOMPARE(QApplication::focusWidget(), m.mainMemo);
+    QTest::keyClicks(QApplication::focusWidget(), u"typed"_s);
+    QCOMPARE(memoText(m.mainMemo), u"typed"_s);
 }
 
 QTEST_MAIN(TestMemoFocus)
