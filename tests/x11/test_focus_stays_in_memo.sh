@@ -2,7 +2,8 @@
 # A click on a button leaves the keyboard focus in the memo, and the window
 # brought back by the corner or by the end of a question gives it to the
 # memo again: typing goes on in the memo, and Space (an input method's
-# conversion key) never presses Away.
+# conversion key) never presses Away. A memo hidden while typed in hands the
+# focus to the memo still shown.
 source "$(dirname "$0")/lib.sh"
 install_app
 
@@ -38,4 +39,12 @@ answer_box Vellon Escape
 back_with_focus "the question"
 xdotool type --delay 20 'y'
 save_and_expect "abcx y" "typing after the question"
+
+# The split bar hides the sub memo typed in: typing goes on in the main memo.
+click_client 42 176 # the split bar's right arrow: side by side
+click_client 200 60 # into the sub memo
+xdotool type --delay 20 's'
+click_client 7 176 # its left arrow: the sub memo hidden
+xdotool type --delay 20 'z'
+save_and_expect "abcx yz" "typing after the sub memo was hidden"
 app_running || fail "the memo pad ended"
