@@ -5,6 +5,7 @@
 #include "app/terminationsignals.h"
 #include "platform/makeclipboardtransport.h"
 #include "storage/recoveryfile.h"
+#include "window/caretblink.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -23,13 +24,14 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));
     installPlatformTranslations(app);
-    // The buttons' faces take their back colours from the palette.
+    // Fusion for the memos, the menu and the boxes; the button column has a
+    // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The memo pad sits on screen all day: a steady caret costs nothing while
-    // nobody types, and a memo with a very long line is not laid out anew
-    // twice a second.
-    QApplication::setCursorFlashTime(0);
+    // The memo pad sits on screen all day: the caret blinks only while the
+    // user works, so a memo with a very long line is not laid out anew twice
+    // a second while nobody types.
+    CaretBlink caretBlink;
 
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());

@@ -243,3 +243,24 @@ box_text() { # box_text TITLE
         box && $2 != "" { print $2 }
         $1 ~ /^ *alert message$/ && $2 == title { box = 1; match($1, /^ */); depth = RLENGTH }'
 }
+
+# True while the memo window has the keyboard focus of the X server.
+window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+
+# The colour that most pixels of a screen area show, as "r g b".
+area_colour() { # area_colour X Y WIDTH HEIGHT
+    import -window root -crop "$3x$4+$1+$2" -depth 8 -format %c histogram:info:- | sort -rn |
+        head -n 1 | sed -E 's/^ *[0-9]+: *\( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/'
+}
+
+# True when two "r g b" colours differ by at most TOLERANCE (default 6) in
+# each channel.
+colour_near() { # colour_near "R G B" "R G B" [TOLERANCE]
+    awk -v a="$1" -v b="$2" -v t="${3:-6}" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -t || d > t || y[i] == "") exit 1 }
+    }'
+}
+
+# The grey value (0 to 255) of an "r g b" colour.
+colour_grey() { awk -v c="$1" 'BEGIN { split(c, x, " "); printf "%d", 0.299 * x[1] + 0.587 * x[2] + 0.114 * x[3] }'; }
