@@ -6,7 +6,7 @@
 
 MemoFocus::MemoFocus(const QList<QPlainTextEdit *> &memos, QObject *parent)
     : QObject(parent)
-    , m_memos(memos)
+    , m_memos(memos.cbegin(), memos.cend())
     , m_last(memos.value(0)) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusChanged(now); });
@@ -26,16 +26,18 @@ void MemoFocus::focusChanged(QWidget *now) {
 }
 
 bool MemoFocus::eventFilter(QObject *watched, QEvent *event) {
-    // Hidden itself, not with its window.
-    auto *memo = static_cast<QPlainTextEdit *>(watched);
-    if (event->type() == QEvent::Hide && memo->isHidden() &&
-        memo->window()->focusWidget() == memo) {
-        for (QPlainTextEdit *shown : std::as_const(m_memos)) {
-            if (shown->isVisible()) {
+    if (event->type() != QEvent::Hide)
+        return false;
+    // Hidden itself while its window stays shown. QWidget's destructor hides
+    // a memo too, after its window: then nothing is to be done.
+    auto *memo = static_cast<QWidget *>(watched);
+    if (memo->isHidden() && memo->window()->isVisible() && memo->window()->focusWidget() == memo) {
+        for (QWidget *shown : std::as_const(m_memos)) {
+            if (shown != memo && shown->isVisible()) {
                 shown->setFocus(Qt::OtherFocusReason);
                 break;
             }
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }

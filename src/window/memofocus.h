@@ -28,6 +28,7 @@ protected:
 private:
     void focusChanged(QWidget *now);
 
-    QList<QPlainTextEdit *> m_memos;
+    // As widgets: a memo being destroyed is one no more, only a QWidget.
+    QList<QWidget *> m_memos;
     QPointer<QPlainTextEdit> m_last;
 };
