@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "app/unexpectedexit.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -40,5 +41,8 @@ int main(int argc, char *argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
     pad.start();
+    // Qt's X11 plugin ends the program with exit(1) from inside the event
+    // loop when the connection to the X server breaks.
+    UnexpectedExit windowSystemLost([&pad] { pad.windowSystemLost(); });
     return app.exec();
 }

@@ -86,8 +86,16 @@ void MemoPad::readSettings() {
 void MemoPad::unloaded() {
     // However the window is closed, the size step and the font size are
     // stored; the memo is saved only by the commands that say so.
+    storeSettings();
+    m_window.controls().cornerTimer->stop();
+    emit ended();
+}
+
+void MemoPad::windowSystemLost() {
+    storeSettings();
+}
+
+void MemoPad::storeSettings() {
     const WindowControls &c = m_window.controls();
     m_settings.write(c.sizeBar->value(), c.fontBar->value());
-    c.cornerTimer->stop();
-    emit ended();
 }

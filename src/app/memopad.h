@@ -24,6 +24,11 @@ public:
     // stored size step and font size, and the corner watch.
     void start();
 
+    // The window system went away and the program ends without its window:
+    // the settings are stored where they still can be, the memo file is left
+    // as it was. The last of the program's code that runs on that way out.
+    void windowSystemLost();
+
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
 
@@ -35,6 +40,7 @@ private:
     void buildSubsystems();
     void readSettings();
     void unloaded();
+    void storeSettings();
 
     StoredSettings m_settings;
     UserPrompts &m_prompts;

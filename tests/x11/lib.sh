@@ -181,3 +181,19 @@ take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
 # The memo pad's memory now and the most it has held at once, in kB.
 memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
+
+# Starts an X server and a window manager of the test's own and points
+# DISPLAY at them, for a test that ends the server; the server's pid is in
+# private_x_pid.
+start_private_x_server() {
+    local display_file="$work/display.$RANDOM"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    private_x_pid=$!
+    extra_pids+=("$private_x_pid")
+    wait_until 10 test -s "$display_file" || fail "the private X server did not start"
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    extra_pids+=($!)
+    wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+        fail "openbox did not start on $DISPLAY"
+}
