@@ -32,6 +32,8 @@ MemoWindow::MemoWindow(QWidget *parent)
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
+    // The window has no caption to read out.
+    setAccessibleName(QStringLiteral("vlpad"));
     setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
