@@ -29,5 +29,5 @@ click_client 24 53 # Save
 answer_box Vellon Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"
 chmod u+w "$app_dir"
