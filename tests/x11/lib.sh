@@ -187,13 +187,20 @@ memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
 # private_x_pid.
 start_private_x_server() {
     local display_file="$work/display.$RANDOM"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     private_x_pid=$!
     extra_pids+=("$private_x_pid")
     wait_until 10 test -s "$display_file" || fail "the private X server did not start"
     export DISPLAY=":$(head -n 1 "$display_file")"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$display_file.openbox" 2>&1 &
     extra_pids+=($!)
     wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
-        fail "openbox did not start on $DISPLAY"
+        fail "openbox did not start on $DISPLAY: $(cat "$display_file.openbox")"
+}
+
+# Ends the test's own X server with a signal, as a logout (TERM) or a crash
+# (KILL) would, and waits until it is gone.
+stop_private_x_server() { # stop_private_x_server SIGNAL
+    kill "-$1" "$private_x_pid"
+    wait "$private_x_pid" 2>/dev/null || true
 }

@@ -20,7 +20,7 @@ for signal in TERM KILL; do
     wait_until 5 size_is "507 380" || fail "$signal: the size bar did not give step 2"
     [ ! -e "$settings_file" ] || fail "$signal: settings stored before the server went away"
 
-    kill "-$signal" "$private_x_pid"
+    stop_private_x_server "$signal"
     exit_timeout=5 wait_app_exit
     [ "$app_status" -lt 128 ] || fail "$signal: the memo pad crashed (status $app_status)"
     grep -qx 'size=2' "$settings_file" || fail "$signal: size step not stored: $(cat "$settings_file" 2>&1)"
