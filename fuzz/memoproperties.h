@@ -6,11 +6,15 @@
 // The properties every memo file's bytes must keep, for the fuzzer and for
 // the regression test that replays its corpus. A broken property aborts.
 //
-// - decoding never fails and never yields an unpaired surrogate;
+// - decoding never fails and yields whole characters and stray bytes only;
 // - saving what was loaded and loading it again gives the same memo, and
 //   saving that again writes the same bytes;
-// - a file that decodes without a replacement character is written back
-//   byte for byte, but for its line ends, which become CR LF, and for the
-//   codes that repeat a character of another code;
-// - the memo file loads exactly what the codec decodes.
+// - a file, CP932 or UTF-8, stray bytes and all, is written back byte for
+//   byte, but for its line ends, which become CR LF, and for the codes that
+//   repeat a character of another code;
+// - a character typed at the start or the end comes back where it was
+//   typed, and changes no other byte of a file that keeps its encoding; a
+//   CP932 file becomes UTF-8 only where CP932 cannot hold the text;
+// - the memo file loads exactly what the codec decodes, and is saved in its
+//   own encoding.
 void checkMemoBytes(const uint8_t *data, size_t size);

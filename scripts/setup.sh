@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the memo pad needs to build and run, and with
-# --test those its tests need too, then configures and builds it. With
-# --bench it installs what the benchmarks need and builds them instead of
-# the tests. Quick when nothing is missing and nothing changed.
+# --test those its tests and checks need too, then configures and builds it.
+# With --bench it installs what the benchmarks need and builds them instead
+# of the tests. Quick when nothing is missing and nothing changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,11 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xf
     fonts-noto-cjk)
 cmake_options=()
 case "${1:-}" in
---test) packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux) ;;
+--test)
+    # clang and its sanitizer runtime build the sanitized tests; clang-format checks the source.
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux
+        clang libclang-rt-14-dev clang-format)
+    ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)
     cmake_options=(-DVLPAD_BENCHMARKS=ON -DBUILD_TESTING=OFF)

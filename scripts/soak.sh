@@ -6,12 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-for p in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$p"
-done
 
 build_dir="${VLPAD_BUILD_DIR:-build}"
 export VLPAD_SOAK_ROUNDS="${VLPAD_SOAK_ROUNDS:-100}"

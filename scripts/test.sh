@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
 # Builds the memo pad and runs every test: the unit and in-process window
-# tests, and the tests of the installed program on a private X server.
+# tests, and the tests of the installed program on a private X server. Then
+# runs the unit and window tests again, built with clang under the
+# sanitizers, and checks the source's formatting. Arguments go to both ctest
+# runs. Every step runs even when one before it failed; the summary names
+# the ones that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 build_dir="${VLPAD_BUILD_DIR:-build}"
-scripts/with-x.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@"
+failed=()
+scripts/with-x.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@" ||
+    failed+=("tests")
+# The in-process test of the X server's clipboard needs a server there too.
+VLPAD_BUILD_DIR="$build_dir" scripts/with-x.sh scripts/test-sanitized.sh "$@" ||
+    failed+=("sanitized tests")
+scripts/check-format.sh || failed+=("format check")
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed: ${failed[*]}" >&2
+    exit 1
+fi

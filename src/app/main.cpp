@@ -3,6 +3,8 @@
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "app/unexpectedexit.h"
+#include "platform/makeclipboardtransport.h"
+#include "storage/recoveryfile.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -35,8 +37,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
+    // The X server's clipboard where there is one, asked without waiting
+    // for its owner; Qt's elsewhere.
+    const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
-                prompts);
+                RecoveryFile::defaultFolder(), *clipboard, prompts);
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
@@ -44,5 +49,9 @@ int main(int argc, char *argv[]) {
     // Qt's X11 plugin ends the program with exit(1) from inside the event
     // loop when the connection to the X server breaks.
     UnexpectedExit windowSystemLost([&pad] { pad.windowSystemLost(); });
-    return app.exec();
+    const int status = app.exec();
+    // A loop ended from outside (the session manager) unloads the window
+    // all the same: the settings are stored and the unsaved text kept.
+    pad.window().close();
+    return status;
 }

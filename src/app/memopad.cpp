@@ -1,9 +1,11 @@
 #include "app/memopad.h"
 
 #include "commands/memocommands.h"
+#include "commands/recoverykeeper.h"
 #include "commands/savecommands.h"
 #include "picture/clipboardwatch.h"
 #include "picture/picturecommands.h"
+#include "storage/recoveryfile.h"
 #include "window/away.h"
 #include "window/cornerwatch.h"
 #include "window/layoutbars.h"
@@ -11,18 +13,25 @@
 #include "window/windowbackground.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
-MemoPad::MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts, QObject *parent)
+MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
+                 ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_prompts(prompts)
-    , m_files(std::move(files)) {
+    , m_clipboard(clipboard)
+    , m_files(std::move(files))
+    , m_recoveryFolder(std::move(recoveryFolder)) {
     buildSubsystems();
     connect(&m_window, &MemoWindow::unloaded, this, &MemoPad::unloaded);
+    // The session asks for the program's data before it may end it.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, m_recovery, &RecoveryKeeper::writeNow);
 }
 
 MemoPad::~MemoPad() = default;
@@ -35,6 +44,13 @@ void MemoPad::buildSubsystems() {
     m_save = new SaveCommands({c.mainMemo, c.saveButton, c.saveAction, c.endButton,
                                c.saveAndQuitAction, c.quitWithoutSavingAction},
                               m_files.memoFile(), m_window, m_prompts, owner);
+    const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
+    m_recovery =
+        new RecoveryKeeper(c.mainMemo, m_recoveryFolder + u'/' + RecoveryFile::fileName(memoPath),
+                           m_window, m_prompts, owner);
+    connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
+    connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
+    connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);
     new MemoCommands({c.menuButton,
                       c.popupMenu,
                       c.stampTimeAction,
@@ -47,7 +63,7 @@ void MemoPad::buildSubsystems() {
                      m_window, m_prompts, owner);
     m_picture = new PictureCommands({c.modeToggle, c.picturePane, c.clipButton, c.pictureSaveButton,
                                      c.reloadPictureAction, c.mainMemo, c.splitBar},
-                                    m_files, m_prompts, owner);
+                                    m_files, m_clipboard, m_prompts, owner);
     m_layout = new LayoutBars(
         {c.sizeBar, c.fontBar, c.splitBar, c.mainMemo, c.subMemo, c.endButton}, m_window, owner);
 
@@ -60,7 +76,7 @@ void MemoPad::buildSubsystems() {
             [this, timer = c.cornerTimer] { Away::explain(m_window, timer, m_prompts); });
     // Each tick first looks at the corner, then sets Clip's enabled state.
     new CornerWatch(c.cornerTimer, m_window, owner);
-    auto *clipboard = new ClipboardWatch(owner);
+    auto *clipboard = new ClipboardWatch(m_clipboard, owner);
     connect(c.cornerTimer, &QTimer::timeout, clipboard,
             [clipboard, clip = c.clipButton] { clip->setEnabled(clipboard->holdsPicture()); });
 }
@@ -75,6 +91,8 @@ void MemoPad::start() {
     setTopmost(&m_window, true);
     readSettings();
     c.cornerTimer->start();
+    // Asked from the event loop, where a termination signal can end it.
+    QTimer::singleShot(0, m_recovery, &RecoveryKeeper::offerLeftCopy);
 }
 
 void MemoPad::readSettings() {
@@ -88,11 +106,13 @@ void MemoPad::unloaded() {
     // stored; the memo is saved only by the commands that say so.
     storeSettings();
     m_window.controls().cornerTimer->stop();
+    m_recovery->writeNow();
     emit ended();
 }
 
 void MemoPad::windowSystemLost() {
     storeSettings();
+    m_recovery->writeNow();
 }
 
 void MemoPad::storeSettings() {

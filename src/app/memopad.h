@@ -6,8 +6,10 @@
 
 #include <QObject>
 
+class ClipboardTransport;
 class LayoutBars;
 class PictureCommands;
+class RecoveryKeeper;
 class SaveCommands;
 class UserPrompts;
 
@@ -16,21 +18,26 @@ class UserPrompts;
 class MemoPad : public QObject {
     Q_OBJECT
 public:
-    MemoPad(AppFiles files, StoredSettings settings, UserPrompts &prompts,
-            QObject *parent = nullptr);
+    // recoveryFolder holds the recovery copies of unsaved text; clipboard is
+    // the clipboard that Clip and its enabled state ask.
+    MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
+            ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent = nullptr);
     ~MemoPad() override;
 
     // Start-up: corner, main memo fit, memo and picture load, topmost, the
-    // stored size step and font size, and the corner watch.
+    // stored size step and font size, and the corner watch; once the window
+    // is up, the offer of a recovery copy left by an earlier run.
     void start();
 
     // The window system went away and the program ends without its window:
-    // the settings are stored where they still can be, the memo file is left
-    // as it was. The last of the program's code that runs on that way out.
+    // the settings are stored where they still can be and the unsaved text
+    // goes to the recovery copy; the memo file is left as it was. The last
+    // of the program's code that runs on that way out.
     void windowSystemLost();
 
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
+    RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
 
 signals:
     // The window was unloaded and the program is to end.
@@ -44,9 +51,12 @@ private:
 
     StoredSettings m_settings;
     UserPrompts &m_prompts;
+    ClipboardTransport &m_clipboard;
     AppFiles m_files;
+    QString m_recoveryFolder;
     MemoWindow m_window;
     SaveCommands *m_save = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
 };

@@ -57,7 +57,8 @@ void MemoCommands::stampTime() {
 void MemoCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {
     UserPrompts::Answer answer = UserPrompts::Answer::No;
     m_window.whileHidden([&] { answer = m_prompts.ask(question); });
-    if (answer == UserPrompts::Answer::Yes)
+    // A window unloaded while the question was open got no answer.
+    if (answer == UserPrompts::Answer::Yes && !m_window.isUnloaded())
         setMemoText(memo, QString());
 }
 

@@ -28,6 +28,7 @@ void SaveCommands::loadMemo() {
     const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
     setMemoText(m_controls.mainMemo, loaded.text);
     m_memoFileUnread = loaded.failure;
+    emit memoLoaded(loaded.text);
     if (!loaded.failure.isEmpty())
         m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
                                   m_memoPath, loaded.failure);
@@ -36,11 +37,13 @@ void SaveCommands::loadMemo() {
 bool SaveCommands::saveMemo() {
     // A memo file that could not be read at start holds text the user never
     // saw; replacing it would lose that text.
-    const QString failure = m_memoFileUnread.isEmpty()
-                                ? MemoFile::save(m_memoPath, memoText(m_controls.mainMemo))
-                                : m_memoFileUnread;
-    if (failure.isEmpty())
+    const QString text = memoText(m_controls.mainMemo);
+    const QString failure =
+        m_memoFileUnread.isEmpty() ? MemoFile::save(m_memoPath, text) : m_memoFileUnread;
+    if (failure.isEmpty()) {
+        emit memoSaved(text);
         return true;
+    }
     m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"), m_memoPath,
                               failure);
     return false;
@@ -48,9 +51,18 @@ bool SaveCommands::saveMemo() {
 
 void SaveCommands::endWithQuestion() {
     m_window.whileHidden([this] {
-        if (m_prompts.ask(QStringLiteral("テキストを保存しますか？")) == UserPrompts::Answer::Yes &&
-            !saveMemo())
+        const UserPrompts::Answer answer =
+            m_prompts.ask(QStringLiteral("テキストを保存しますか？"));
+        // Ended while the question was open (a termination signal): the
+        // question was never answered, and the memo file stays as it is.
+        if (m_window.isUnloaded())
             return;
+        if (answer == UserPrompts::Answer::Yes) {
+            if (!saveMemo())
+                return;
+        } else {
+            emit memoDiscarded();
+        }
         m_window.unload();
     });
 }
@@ -61,5 +73,6 @@ void SaveCommands::saveAndQuit() {
 }
 
 void SaveCommands::quitWithoutSaving() {
+    emit memoDiscarded();
     m_window.unload();
 }

@@ -40,6 +40,14 @@ public:
     // Ends without saving.
     void quitWithoutSaving();
 
+signals:
+    // The memo file's text is now in the main memo.
+    void memoLoaded(const QString &text);
+    // The main memo was written to the memo file as text.
+    void memoSaved(const QString &text);
+    // The user chose to end without saving.
+    void memoDiscarded();
+
 private:
     Controls m_controls;
     QString m_memoPath;

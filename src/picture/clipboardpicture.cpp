@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QMimeData>
 #include <algorithm>
 
 namespace ClipboardPicture {
@@ -54,15 +53,6 @@ QString bestReadableFormat(const QStringList &offered) {
         return {};
     static const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
     return bestFormat(offered, readable);
-}
-
-QImage take(const QMimeData *clipboard) {
-    if (!clipboard)
-        return {};
-    const QString format = bestReadableFormat(clipboard->formats());
-    if (format.isEmpty())
-        return {};
-    return read(clipboard->data(format));
 }
 
 QImage read(QByteArray bytes) {

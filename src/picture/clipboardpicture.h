@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QMimeData;
-
 // The picture on the clipboard. Programs on X11 offer a copied picture in
 // several formats at once (image/png, image/bmp, image/jpeg, ...).
 namespace ClipboardPicture {
@@ -35,9 +33,5 @@ QImage read(QByteArray bytes);
 // made only for a clipboard that offers a picture at all: making it loads
 // the plugin of every picture format.
 QString bestReadableFormat(const QStringList &offered);
-
-// The clipboard's picture, taken in the best of the offered formats; a null
-// image where the clipboard holds no picture or it cannot be read.
-QImage take(const QMimeData *clipboard);
 
 } // namespace ClipboardPicture

@@ -1,41 +1,34 @@
 #include "picture/clipboardpicturetaker.h"
 
 #include "picture/clipboardpicture.h"
-#include "picture/x11clipboard.h"
+#include "platform/clipboardtransport.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImageReader>
-
-ClipboardPictureTaker::ClipboardPictureTaker(QObject *parent)
-    : QObject(parent) {}
+ClipboardPictureTaker::ClipboardPictureTaker(ClipboardTransport &clipboard, QObject *parent)
+    : QObject(parent)
+    , m_clipboard(clipboard) {}
 
 void ClipboardPictureTaker::take() {
     cancel();
-    X11Clipboard *x11 = X11Clipboard::instance();
-    if (!x11) {
-        pass(ClipboardPicture::take(QGuiApplication::clipboard()->mimeData()));
-        return;
-    }
     // The formats are asked afresh: the clipboard may have changed since
     // the corner watch last asked.
-    m_question = x11->askFormats(this);
-    connect(m_question, &X11ClipboardTransfer::finished, this, &ClipboardPictureTaker::askPicture);
+    ClipboardFormatsQuestion *formats = m_clipboard.askFormats(this);
+    connect(formats, &ClipboardFormatsQuestion::finished, this, &ClipboardPictureTaker::askPicture);
+    m_question = formats;
 }
 
 void ClipboardPictureTaker::cancel() {
     delete m_question;
 }
 
-void ClipboardPictureTaker::askPicture(const QByteArray &formats) {
-    X11Clipboard *x11 = X11Clipboard::instance();
-    const QString format =
-        ClipboardPicture::bestReadableFormat(x11->formatNames(formats));
+void ClipboardPictureTaker::askPicture(const QStringList &formats) {
+    const QString format = ClipboardPicture::bestReadableFormat(formats);
     if (format.isEmpty())
         return;
-    m_question = x11->askData(format.toLatin1(), ClipboardPicture::largestBytes, this);
-    connect(m_question, &X11ClipboardTransfer::finished, this,
+    ClipboardDataQuestion *data =
+        m_clipboard.askData(format.toLatin1(), ClipboardPicture::largestBytes, this);
+    connect(data, &ClipboardDataQuestion::finished, this,
             [this](const QByteArray &bytes) { pass(ClipboardPicture::read(bytes)); });
+    m_question = data;
 }
 
 void ClipboardPictureTaker::pass(const QImage &picture) {

@@ -3,20 +3,21 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
-class X11ClipboardTransfer;
+class ClipboardQuestion;
+class ClipboardTransport;
 
-// Takes the clipboard's picture, in the best of the offered formats. On X11
-// the program that owns the clipboard answers in its own time, if at all, so
-// the picture comes later, while the window goes on taking input; elsewhere
-// the clipboard answers at once.
+// Takes the clipboard's picture, in the best of the offered formats. The
+// program that owns the clipboard answers in its own time, if at all, so the
+// picture comes later, while the window goes on taking input.
 class ClipboardPictureTaker : public QObject {
     Q_OBJECT
 public:
-    explicit ClipboardPictureTaker(QObject *parent = nullptr);
+    ClipboardPictureTaker(ClipboardTransport &clipboard, QObject *parent = nullptr);
 
-    // Starts taking the picture, giving up one still under way. Where the
-    // clipboard answers at once, taken comes before this returns.
+    // Starts taking the picture, giving up one still under way. taken comes
+    // after this returns, at the earliest.
     void take();
     // Gives up a picture still under way: taken does not come for it.
     void cancel();
@@ -28,8 +29,9 @@ signals:
     void taken(const QImage &picture);
 
 private:
-    void askPicture(const QByteArray &formats);
+    void askPicture(const QStringList &formats);
     void pass(const QImage &picture);
 
-    QPointer<X11ClipboardTransfer> m_question;
+    ClipboardTransport &m_clipboard;
+    QPointer<ClipboardQuestion> m_question;
 };

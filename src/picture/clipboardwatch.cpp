@@ -1,38 +1,24 @@
 #include "picture/clipboardwatch.h"
 
 #include "picture/clipboardpicture.h"
-#include "picture/x11clipboard.h"
+#include "platform/clipboardtransport.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
-ClipboardWatch::ClipboardWatch(QObject *parent)
-    : QObject(parent) {
-    if (X11Clipboard *x11 = X11Clipboard::instance()) {
-        connect(x11, &X11Clipboard::changed, this, &ClipboardWatch::askOwner);
-        askOwner();
-        return;
-    }
-    // Elsewhere the clipboard answers at once.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardWatch::update);
-    update();
-}
-
-void ClipboardWatch::update() {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    m_holdsPicture = data && !ClipboardPicture::bestReadableFormat(data->formats()).isEmpty();
+ClipboardWatch::ClipboardWatch(ClipboardTransport &clipboard, QObject *parent)
+    : QObject(parent)
+    , m_clipboard(clipboard) {
+    connect(&clipboard, &ClipboardTransport::changed, this, &ClipboardWatch::askOwner);
+    askOwner();
 }
 
 void ClipboardWatch::askOwner() {
     // Until the new owner answers, Clip has nothing it could take.
     m_holdsPicture = false;
     delete m_question;
-    m_question = X11Clipboard::instance()->askFormats(this);
-    connect(m_question, &X11ClipboardTransfer::finished, this, &ClipboardWatch::ownerAnswered);
+    ClipboardFormatsQuestion *question = m_clipboard.askFormats(this);
+    connect(question, &ClipboardFormatsQuestion::finished, this, &ClipboardWatch::ownerAnswered);
+    m_question = question;
 }
 
-void ClipboardWatch::ownerAnswered(const QByteArray &formats) {
-    const QStringList names = X11Clipboard::instance()->formatNames(formats);
-    m_holdsPicture = !ClipboardPicture::bestReadableFormat(names).isEmpty();
+void ClipboardWatch::ownerAnswered(const QStringList &formats) {
+    m_holdsPicture = !ClipboardPicture::bestReadableFormat(formats).isEmpty();
 }

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
-class X11ClipboardTransfer;
+class ClipboardQuestion;
+class ClipboardTransport;
 
 // Knows whether the clipboard holds a picture that Clip can take, asking
-// once per clipboard change. On X11 the question goes to the program that
-// owns the clipboard, which may never answer; the watch asks without waiting
-// and counts a question unanswered as no picture, so a timer that runs all
-// day never waits on it.
+// once per clipboard change. The question goes to the program that owns the
+// clipboard, which may never answer; the watch asks without waiting and
+// counts a question unanswered as no picture, so a timer that runs all day
+// never waits on it.
 class ClipboardWatch : public QObject {
     Q_OBJECT
 public:
-    explicit ClipboardWatch(QObject *parent = nullptr);
+    ClipboardWatch(ClipboardTransport &clipboard, QObject *parent = nullptr);
 
     bool holdsPicture() const { return m_holdsPicture; }
 
 private:
-    void update();
     void askOwner();
-    void ownerAnswered(const QByteArray &formats);
+    void ownerAnswered(const QStringList &formats);
 
+    ClipboardTransport &m_clipboard;
     bool m_holdsPicture = false;
-    QPointer<X11ClipboardTransfer> m_question;
+    QPointer<ClipboardQuestion> m_question;
 };

@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-PictureCommands::PictureCommands(const Controls &controls, AppFiles files, UserPrompts &prompts,
+PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
+                                 ClipboardTransport &clipboard, UserPrompts &prompts,
                                  QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_files(std::move(files))
     , m_prompts(prompts)
-    , m_clipboard(new ClipboardPictureTaker(this)) {
+    , m_clipboard(new ClipboardPictureTaker(clipboard, this)) {
     connect(m_clipboard, &ClipboardPictureTaker::taken, m_controls.picturePane,
             &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.

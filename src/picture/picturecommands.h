@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ClipboardPictureTaker;
+class ClipboardTransport;
 class PicturePane;
 class QAction;
 class QPlainTextEdit;
@@ -29,17 +30,17 @@ public:
         QScrollBar *splitBar;
     };
 
-    PictureCommands(const Controls &controls, AppFiles files, UserPrompts &prompts,
-                    QObject *parent = nullptr);
+    PictureCommands(const Controls &controls, AppFiles files, ClipboardTransport &clipboard,
+                    UserPrompts &prompts, QObject *parent = nullptr);
 
     // Shows the picture file in the pane, quietly: at start, a file that is
     // not there or cannot be read is nothing to report.
     void showPictureFile();
     // Shows the controls of the mode that the toggle's state names.
     void switchMode();
-    // Takes the clipboard's picture into the pane, at once or, on X11, when
-    // the clipboard's owner has sent it; does nothing when the clipboard
-    // holds no picture that can be read.
+    // Takes the clipboard's picture into the pane once the clipboard's owner
+    // has sent it; does nothing when the clipboard holds no picture that can
+    // be read.
     void clip();
     // Writes the pane's picture to the picture file; tells the user when
     // there is none or it cannot be written.

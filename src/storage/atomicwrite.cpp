@@ -17,15 +17,26 @@ QString fileToReplace(const QString &path) {
 
 } // namespace
 
-QString writeFileAtomically(const QString &path, QByteArrayView bytes) {
+QString writeFileAtomically(const QString &path, QByteArrayView bytes,
+                            std::optional<QFileDevice::Permissions> permissions) {
     const QString target = fileToReplace(path);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return QStringLiteral("Not a regular file");
     QSaveFile file(target);
+    // A folder that refuses a new file may still hold a file that can be
+    // written: then, and only then (Qt falls back only where the temporary
+    // file is refused for lack of permission), the file is written in place.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a failing write fails here with the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // Set on the temporary file, before anything is written into it.
+    if (permissions && !file.setPermissions(*permissions)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
     // A write cut short by a full disk or a size limit reports no error; the
     // next one, which can write nothing, does.
     for (qsizetype written = 0; written < bytes.size();) {

@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr char16_t replacementChar = 0xFFFD;
+using MemoCodec::isStrayByte;
+using MemoCodec::strayByte;
+
+constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
 
 // Single bytes that Windows maps to code points of their own but glibc's
 // CP932 table leaves undefined.
@@ -68,33 +71,13 @@ private:
     iconv_t m_cd;
 };
 
-// '\r\n', '\r' and '\n' to '\n', in place.
-void unifyLineBreaks(QString &text) {
-    if (!text.contains(u'\r'))
-        return;
-    QChar *out = text.data();
-    const QChar *in = out;
-    const QChar *end = in + text.size();
-    while (in != end) {
-        if (*in == u'\r') {
-            *out++ = u'\n';
-            ++in;
-            if (in != end && *in == u'\n')
-                ++in;
-        } else {
-            *out++ = *in++;
-        }
-    }
-    text.truncate(out - text.constData());
-}
-
 // glibc's CP932 converter is slower than reading the memo file, and a call
 // for each line of a large memo slower still. So it is asked once per byte,
 // byte pair and UTF-16 unit, and the answers are kept for the life of the
 // process: the mapping stays glibc's while a memo converts at memory speed.
 
-// Each byte alone: glibc's character, else the Windows extra, else U+FFFD;
-// and whether glibc reads it as the first of a pair.
+// Each byte alone: glibc's character, else the Windows extra, else a stray
+// byte; and whether glibc reads it as the first of a pair.
 struct SingleBytes {
     char16_t unit[256];
     bool lead[256];
@@ -116,7 +99,7 @@ const SingleBytes &singleBytes() {
                 s.unit[b] = unit;
             } else {
                 s.lead[b] = !converted && errno == EINVAL;
-                s.unit[b] = extraForByte(b).value_or(replacementChar);
+                s.unit[b] = extraForByte(b).value_or(strayByte(b).unicode());
                 cd.reset();
             }
         }
@@ -175,10 +158,10 @@ QString decodeCp932(QByteArrayView bytes) {
             }
         }
         *out++ = single.unit[b];
-        // A lead byte with a trail byte that forms no character drops both,
-        // so the trail byte does not come back as a stray ASCII character.
-        if (single.unit[b] == replacementChar && isLeadByte(b) && in != end && isTrailByte(*in))
-            ++in;
+        // A lead byte with a trail byte that forms no character strays with
+        // it, so the trail byte does not show as an ASCII character.
+        if (isStrayByte(QChar(single.unit[b])) && isLeadByte(b) && in != end && isTrailByte(*in))
+            *out++ = strayByte(*in++).unicode();
     }
     text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
     return text;
@@ -207,18 +190,126 @@ uint16_t encodeUnit(Iconv &cd, char16_t unit) {
     return code;
 }
 
+// The UTF-8 scalar value that starts at in, and its length; 0 where the
+// bytes there are no such value (a stray or cut short sequence, an overlong
+// form, a surrogate, a value beyond U+10FFFF).
+struct Utf8Scalar {
+    char32_t value;
+    int length;
+};
+Utf8Scalar utf8ScalarAt(const unsigned char *in, const unsigned char *end) {
+    const unsigned char b = *in;
+    const int length = b >= 0xC2 && b <= 0xDF   ? 2
+                       : b >= 0xE0 && b <= 0xEF ? 3
+                       : b >= 0xF0 && b <= 0xF4 ? 4
+                                                : 0;
+    if (length == 0 || end - in < length)
+        return {0, 0};
+    char32_t value = b & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((in[i] & 0xC0) != 0x80)
+            return {0, 0};
+        value = value << 6 | (in[i] & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {0, 0};
+    return {value, length};
+}
+
+// The bytes after the byte order mark.
+QString decodeUtf8(QByteArrayView bytes) {
+    // Every byte yields at most one UTF-16 unit, four bytes two.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = in + bytes.size();
+    while (in != end) {
+        const unsigned char b = *in;
+        if (b < 0x80) {
+            ++in;
+            if (b == '\r') {
+                *out++ = u'\n';
+                if (in != end && *in == '\n')
+                    ++in;
+            } else {
+                *out++ = b;
+            }
+            continue;
+        }
+        const Utf8Scalar scalar = utf8ScalarAt(in, end);
+        if (scalar.length == 0) {
+            *out++ = strayByte(b).unicode();
+            ++in;
+        } else if (QChar::requiresSurrogates(scalar.value)) {
+            *out++ = QChar::highSurrogate(scalar.value);
+            *out++ = QChar::lowSurrogate(scalar.value);
+            in += scalar.length;
+        } else {
+            *out++ = char16_t(scalar.value);
+            in += scalar.length;
+        }
+    }
+    text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
+    return text;
+}
+
+QByteArray encodeUtf8(QStringView text) {
+    // Each UTF-16 unit yields at most three bytes, a surrogate pair four.
+    QByteArray bytes(utf8Bom.size() + text.size() * 3, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    for (const char c : utf8Bom)
+        *out++ = c;
+    const char16_t *in = text.utf16();
+    const char16_t *end = in + text.size();
+    while (in != end) {
+        char32_t value = *in++;
+        if (value == u'\n') {
+            *out++ = '\r';
+            *out++ = '\n';
+            continue;
+        }
+        if (isStrayByte(QChar(char16_t(value)))) {
+            *out++ = value & 0xFF;
+            continue;
+        }
+        if (QChar::isHighSurrogate(value) && in != end && QChar::isLowSurrogate(*in))
+            value = QChar::surrogateToUcs4(char16_t(value), *in++);
+        else if (QChar::isSurrogate(value))
+            value = QChar::ReplacementCharacter; // half of a character, not from a file
+        if (value < 0x80) {
+            *out++ = value;
+        } else if (value < 0x800) {
+            *out++ = 0xC0 | value >> 6;
+            *out++ = 0x80 | (value & 0x3F);
+        } else if (value < 0x10000) {
+            *out++ = 0xE0 | value >> 12;
+            *out++ = 0x80 | (value >> 6 & 0x3F);
+            *out++ = 0x80 | (value & 0x3F);
+        } else {
+            *out++ = 0xF0 | value >> 18;
+            *out++ = 0x80 | (value >> 12 & 0x3F);
+            *out++ = 0x80 | (value >> 6 & 0x3F);
+            *out++ = 0x80 | (value & 0x3F);
+        }
+    }
+    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
+    return bytes;
+}
+
 } // namespace
 
 namespace MemoCodec {
 
+Encoding encodingOf(QByteArrayView bytes) {
+    return bytes.startsWith(utf8Bom) ? Encoding::Utf8WithByteOrderMark : Encoding::Cp932;
+}
+
 QString decode(QByteArrayView bytes) {
-    static constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
-    if (!bytes.startsWith(utf8Bom))
-        return decodeCp932(bytes); // which unifies line breaks as it goes
-    // fromUtf8() drops one byte order mark at the start: the file's own.
-    QString text = QString::fromUtf8(bytes);
-    unifyLineBreaks(text);
-    return text;
+    // Only the file's own byte order mark is dropped; a second one is text.
+    if (encodingOf(bytes) == Encoding::Utf8WithByteOrderMark)
+        return decodeUtf8(bytes.sliced(utf8Bom.size()));
+    return decodeCp932(bytes);
 }
 
 std::optional<QByteArray> encodeCp932(QStringView text) {
@@ -228,6 +319,7 @@ std::optional<QByteArray> encodeCp932(QStringView text) {
     // Each UTF-16 unit yields at most two bytes, '\n' included (CR LF).
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     char *out = bytes.data();
+    bool hasStrayBytes = false;
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit == u'\n') {
@@ -235,7 +327,12 @@ std::optional<QByteArray> encodeCp932(QStringView text) {
             *out++ = '\n';
             continue;
         }
-        // A surrogate is half of a character that CP932 cannot hold.
+        if (isStrayByte(c)) {
+            *out++ = char(unit & 0xFF);
+            hasStrayBytes = true;
+            continue;
+        }
+        // Any other surrogate is half of a character that CP932 cannot hold.
         const uint16_t code = QChar::isSurrogate(unit) ? noAnswer : encodeUnit(cd, unit);
         if (code == noAnswer)
             return std::nullopt;
@@ -244,15 +341,18 @@ std::optional<QByteArray> encodeCp932(QStringView text) {
         *out++ = char(code & 0xFF);
     }
     bytes.truncate(out - bytes.data());
+    // Characters alone always read back as they were; a stray byte may take
+    // a neighbour into a pair, or be taken into one.
+    if (hasStrayBytes && decodeCp932(bytes) != text)
+        return std::nullopt;
     return bytes;
 }
 
-QByteArray encode(QStringView text) {
-    if (auto cp932 = encodeCp932(text))
-        return *std::move(cp932);
-    QString withCrLf = text.toString();
-    withCrLf.replace(u'\n', QStringLiteral("\r\n"));
-    return QByteArray("\xEF\xBB\xBF") + withCrLf.toUtf8();
+QByteArray encode(QStringView text, Encoding encoding) {
+    if (encoding == Encoding::Cp932)
+        if (auto cp932 = encodeCp932(text))
+            return *std::move(cp932);
+    return encodeUtf8(text);
 }
 
 } // namespace MemoCodec

@@ -6,6 +6,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// The encoding of the memo file that a save replaces: a memo kept as UTF-8
+// stays UTF-8, so that a file read and saved again is the same bytes.
+MemoCodec::Encoding encodingOnDisk(const QString &path) {
+    // Never opens a pipe or a device, which the save refuses anyway.
+    if (!QFileInfo(path).isFile())
+        return MemoCodec::Encoding::Cp932;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return MemoCodec::Encoding::Cp932;
+    return MemoCodec::encodingOf(file.read(3));
+}
+
+} // namespace
+
 namespace MemoFile {
 
 Loaded load(const QString &path) {
@@ -24,7 +40,7 @@ Loaded load(const QString &path) {
 }
 
 QString save(const QString &path, QStringView text) {
-    return writeFileAtomically(path, MemoCodec::encode(text));
+    return writeFileAtomically(path, MemoCodec::encode(text, encodingOnDisk(path)));
 }
 
 } // namespace MemoFile

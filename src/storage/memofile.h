@@ -19,7 +19,9 @@ struct Loaded {
 Loaded load(const QString &path);
 
 // Writes text to path through a temporary file and a rename, so the file is
-// always either the old memo or the new one. A symbolic link keeps pointing
+// always either the old memo or the new one; where the folder refuses a new
+// file but the memo file may be written, in place. A file that is UTF-8 stays
+// UTF-8; any other is CP932 where that holds the text. A symbolic link keeps pointing
 // where it did and its target is replaced. Refuses to replace anything but a
 // regular file. Returns the reason on failure and an empty string on success.
 QString save(const QString &path, QStringView text);

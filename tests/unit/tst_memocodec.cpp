@@ -12,8 +12,12 @@ private slots:
     void windowsTable();
     void typedJisForms_data();
     void typedJisForms();
-    void brokenBytes_data();
-    void brokenBytes();
+    void strayBytes_data();
+    void strayBytes();
+    void strayBytesBesideTypedText_data();
+    void strayBytesBesideTypedText();
+    void encodingOfTheFileIsKept_data();
+    void encodingOfTheFileIsKept();
     void lineBreaks_data();
     void lineBreaks();
     void outsideCp932FallsBackToUtf8_data();
@@ -79,21 +83,108 @@ void TestMemoCodec::typedJisForms() {
     QCOMPARE(MemoCodec::encode(typed), bytes);
 }
 
-void TestMemoCodec::brokenBytes_data() {
+// Bytes that decode to no character come back as the same bytes.
+void TestMemoCodec::strayBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    auto stray = [](std::initializer_list<unsigned char> bytes) {
+        QString text;
+        for (const unsigned char b : bytes)
+            text += MemoCodec::strayByte(b);
+        return text;
+    };
 
-    QTest::newRow("lone lead byte at the end (ICU drops it)") << "ab\x82"_ba << u"ab\uFFFD"_s;
+    QTest::newRow("lone lead byte at the end (ICU drops it)")
+        << "ab\x82"_ba << u"ab"_s + stray({0x82});
     QTest::newRow("lead byte before a line break keeps the break")
-        << "a\x82\r\nb"_ba << u"a\uFFFD\nb"_s;
-    QTest::newRow("unassigned pair is one replacement") << "\x85\x40z"_ba << u"\uFFFDz"_s;
+        << "a\x82\r\nb"_ba << u"a"_s + stray({0x82}) + u"\nb"_s;
+    QTest::newRow("unassigned pair strays with its trail byte, which shows as no ASCII")
+        << "\x85\x40z"_ba << stray({0x85, 0x40}) + u"z"_s;
+    QTest::newRow("lead byte before DEL") << "\x81\x7F"_ba << stray({0x81}) + u"\x7F"_s;
     QTest::newRow("text after a bad byte is not cut off")
-        << "\x82\xA0\x82\x0A\x82\xA2"_ba << u"あ\uFFFD\nい"_s;
+        << "\x82\xA0\x82\r\n\x82\xA2"_ba << u"あ"_s + stray({0x82}) + u"\nい"_s;
+    QTest::newRow("UTF-8: a byte that starts nothing") << "\xEF\xBB\xBF"
+                                                          "a\xFF\r\n"_ba
+                                                       << u"a"_s + stray({0xFF}) + u"\n"_s;
+    QTest::newRow("UTF-8: a character cut short")
+        << "\xEF\xBB\xBF\xE3\x81z"_ba << stray({0xE3, 0x81}) + u"z"_s;
+    QTest::newRow("UTF-8: a continuation byte after a whole character")
+        << "\xEF\xBB\xBF\xF0\x9F\x98\x80\x80"_ba << u"\U0001F600"_s + stray({0x80});
+    QTest::newRow("UTF-8: an encoded surrogate")
+        << "\xEF\xBB\xBF\xED\xA0\x80"_ba << stray({0xED, 0xA0, 0x80});
+    QTest::newRow("UTF-8: an overlong slash") << "\xEF\xBB\xBF\xC0\xAF"_ba << stray({0xC0, 0xAF});
+    QTest::newRow("UTF-8: beyond U+10FFFF")
+        << "\xEF\xBB\xBF\xF4\x90\x80\x80"_ba << stray({0xF4, 0x90, 0x80, 0x80});
+    QTest::newRow("UTF-8: a byte order mark cut short")
+        << "\xEF\xBB\xBF\xEF\xBB"_ba << stray({0xEF, 0xBB});
 }
 
-void TestMemoCodec::brokenBytes() {
+void TestMemoCodec::strayBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
+    QCOMPARE(MemoCodec::decode(bytes), text);
+    QCOMPARE(MemoCodec::encode(text, MemoCodec::encodingOf(bytes)), bytes);
+}
+
+// Text typed beside a stray byte: CP932 holds it only where the bytes read
+// back as the same text; else the memo is written as UTF-8, where every
+// character stays whole and each stray byte is written as itself.
+void TestMemoCodec::strayBytesBesideTypedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    const QChar lead = MemoCodec::strayByte(0x85);
+    const QChar trail = MemoCodec::strayByte(0x40);
+    const QChar lone = MemoCodec::strayByte(0x82);
+
+    QTest::newRow("typed before a stray pair: CP932")
+        << u"x"_s + lead + trail << "x\x85\x40"_ba << u"x"_s + lead + trail;
+    QTest::newRow("typed after a stray pair: CP932")
+        << QString(lead) + trail + u"x"_s << "\x85\x40x"_ba << QString(lead) + trail + u"x"_s;
+    QTest::newRow("typed after a lone lead byte, which would take it into a pair: UTF-8")
+        << QString(lone) + u"x"_s << "\xEF\xBB\xBF\x82x"_ba << QString(lone) + u"x"_s;
+    QTest::newRow("a lone lead byte before a typed kanji: UTF-8")
+        << QString(lone) + u"日"_s << "\xEF\xBB\xBF\x82\xE6\x97\xA5"_ba << QString(lone) + u"日"_s;
+    QTest::newRow("two stray bytes brought together into a character: UTF-8")
+        << QString(lone) + MemoCodec::strayByte(0xA0) << "\xEF\xBB\xBF\x82\xA0"_ba
+        << QString(lone) + MemoCodec::strayByte(0xA0);
+    // UTF-8 keeps the stray bytes' bytes; a trail byte below 0x80 then reads
+    // back as its ASCII character.
+    QTest::newRow("an emoji typed into a CP932 memo with stray bytes: UTF-8")
+        << QString(lead) + trail + u"あ"_s + lone + u"\n😀"_s
+        << "\xEF\xBB\xBF\x85\x40\xE3\x81\x82\x82\r\n\xF0\x9F\x98\x80"_ba
+        << QString(lead) + u"@あ"_s + lone + u"\n😀"_s;
+}
+
+void TestMemoCodec::strayBytesBesideTypedText() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    QCOMPARE(MemoCodec::encode(text), bytes);
+    QCOMPARE(MemoCodec::decode(bytes), readBack);
+}
+
+// A file keeps its encoding where that can hold the memo.
+void TestMemoCodec::encodingOfTheFileIsKept_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    const int cp932 = int(MemoCodec::Encoding::Cp932);
+    const int utf8 = int(MemoCodec::Encoding::Utf8WithByteOrderMark);
+
+    QTest::newRow("CP932 stays CP932") << u"あ\n"_s << cp932 << "\x82\xA0\r\n"_ba;
+    QTest::newRow("CP932 that cannot hold an emoji becomes UTF-8")
+        << u"あ😀"_s << cp932 << "\xEF\xBB\xBF\xE3\x81\x82\xF0\x9F\x98\x80"_ba;
+    QTest::newRow("UTF-8 stays UTF-8 without an emoji")
+        << u"あ\n"_s << utf8 << "\xEF\xBB\xBF\xE3\x81\x82\r\n"_ba;
+    QTest::newRow("an empty UTF-8 memo keeps its mark") << QString() << utf8 << "\xEF\xBB\xBF"_ba;
+}
+
+void TestMemoCodec::encodingOfTheFileIsKept() {
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(MemoCodec::encode(text, MemoCodec::Encoding(encoding)), bytes);
     QCOMPARE(MemoCodec::decode(bytes), text);
 }
 
@@ -140,8 +231,11 @@ void TestMemoCodec::outsideCp932FallsBackToUtf8() {
 void TestMemoCodec::utf8WithByteOrderMark() {
     QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xE3\x81\x82\r\nb"_ba), u"あ\nb"_s);
     // A second mark belongs to the text and survives a save.
-    QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xEF\xBB\xBF" "a"_ba), u"\uFEFFa"_s);
-    QCOMPARE(MemoCodec::encode(u"\uFEFFa"_s), "\xEF\xBB\xBF\xEF\xBB\xBF" "a"_ba);
+    QCOMPARE(MemoCodec::decode("\xEF\xBB\xBF\xEF\xBB\xBF"
+                               "a"_ba),
+             u"\uFEFFa"_s);
+    QCOMPARE(MemoCodec::encode(u"\uFEFFa"_s), "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                              "a"_ba);
 }
 
 void TestMemoCodec::lossless_data() {

@@ -1,5 +1,7 @@
 #include "storage/memofile.h"
 
+#include "storage/memocodec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +31,7 @@ class TestMemoFile : public QObject {
     Q_OBJECT
 private slots:
     void missingFileIsEmptyMemo();
+    void saveThenLoadKeepsEveryByte_data();
     void saveThenLoadKeepsEveryByte();
     void saveReplacesWholeFile();
     void symlinkKeepsItsLink();
@@ -44,14 +47,32 @@ void TestMemoFile::missingFileIsEmptyMemo() {
     QCOMPARE(MemoFile::load(dir.filePath(u"_vl.txt"_s)).text, QString());
 }
 
+void TestMemoFile::saveThenLoadKeepsEveryByte_data() {
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("memo");
+    const QString stray85 = MemoCodec::strayByte(0x85);
+    const QString stray40 = MemoCodec::strayByte(0x40);
+    const QString stray82 = MemoCodec::strayByte(0x82);
+
+    QTest::newRow("CP932") << "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba << u"メモ\n～\n"_s;
+    QTest::newRow("CP932 with an unassigned pair and a lone lead byte at the end")
+        << "\x83\x81\x85\x40\r\n\x82"_ba << u"メ"_s + stray85 + stray40 + u"\n"_s + stray82;
+    QTest::newRow("UTF-8 with a stray byte")
+        << "\xEF\xBB\xBF\xF0\x9F\x98\x80\xFF\r\n"_ba
+        << u"\U0001F600"_s + MemoCodec::strayByte(0xFF) + u"\n"_s;
+    QTest::newRow("UTF-8 of text that CP932 could hold stays UTF-8")
+        << "\xEF\xBB\xBF\xE3\x83\xA1\r\n"_ba << u"メ\n"_s;
+}
+
 void TestMemoFile::saveThenLoadKeepsEveryByte() {
+    QFETCH(QByteArray, original);
+    QFETCH(QString, memo);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    const QByteArray original = "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba;
     writeAll(path, original);
-    const QString memo = MemoFile::load(path).text;
-    QCOMPARE(memo, u"メモ\n～\n"_s);
-    QCOMPARE(MemoFile::save(path, memo), QString());
+    const MemoFile::Loaded loaded = MemoFile::load(path);
+    QCOMPARE(loaded.text, memo);
+    QCOMPARE(MemoFile::save(path, loaded.text), QString());
     QCOMPARE(readAll(path), original);
 }
 

@@ -91,7 +91,7 @@ void TestStoredSettings::storedValuesReadBack() {
 void TestStoredSettings::garbageFileGivesDefaults() {
     QTemporaryDir dir;
     const QString path =
-        settingsFile(dir, QByteArray("\x00\xFF[vl\nsize=\"3\nfont=1,2\n\x89PNG", 30));
+        settingsFile(dir, QByteArrayLiteral("\x00\xFF[vl\nsize=\"3\nfont=1,2\n\x89PNG"));
     const StoredSettings settings(path);
     QCOMPARE(settings.size(), 1);
     QCOMPARE(settings.font(), 9);

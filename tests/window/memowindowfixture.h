@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/memopad.h"
+#include "platform/qtclipboardtransport.h"
 #include "scriptedprompts.h"
 
 #include <QFile>
@@ -12,13 +13,17 @@
 struct MemoWindowFixture {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
+    // The offscreen platform's clipboard, which the tests fill.
+    QtClipboardTransport clipboard;
     AppFiles files{dir.path()};
     QString settingsPath = dir.filePath(QStringLiteral("config/KWR.conf"));
+    QString recoveryFolder = dir.filePath(QStringLiteral("state/vlpad"));
     std::unique_ptr<MemoPad> pad;
     std::unique_ptr<QSignalSpy> ended;
 
     MemoWindow &create() {
-        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), prompts);
+        pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder,
+                                        clipboard, prompts);
         ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
         return pad->window();
     }

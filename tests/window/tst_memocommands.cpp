@@ -135,7 +135,9 @@ void TestMemoCommands::entriesReachTheirOperations() {
 void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
     QTemporaryDir dir;
     MessageBoxPrompts prompts;
-    MemoPad pad(AppFiles{dir.path()}, StoredSettings(dir.filePath(u"KWR.conf"_s)), prompts);
+    QtClipboardTransport clipboard;
+    MemoPad pad(AppFiles{dir.path()}, StoredSettings(dir.filePath(u"KWR.conf"_s)),
+                dir.filePath(u"state"_s), clipboard, prompts);
     pad.start();
     MemoWindow &w = pad.window();
     QVERIFY(QTest::qWaitForWindowActive(&w));

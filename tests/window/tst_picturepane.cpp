@@ -2,6 +2,7 @@
 #include "picture/picturepane.h"
 #include "picturebombs.h"
 #include "picturesamples.h"
+#include "platform/clipboardtransport.h"
 #include "window/memotext.h"
 
 #include <QBuffer>
@@ -45,6 +46,12 @@ void putOnClipboard(const Offer &offer) {
     for (const auto &[format, bytes] : offer)
         data->setData(format, bytes);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// The clipboard answers Clip a turn of the event loop after the click, or
+// later; once no question to it is open, Clip has done all it will.
+bool clipboardAnswered(const QObject &window) {
+    return QTest::qWaitFor([&] { return window.findChildren<ClipboardQuestion *>().isEmpty(); });
 }
 
 QImage straight(const QImage &image) {
@@ -187,6 +194,7 @@ void TestPicturePane::paneShowsThePictureOneToOneCutOffByTheWindow() {
     putOnClipboard({{u"image/png"_s, encoded(picture, "PNG")}});
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QVERIFY(clipboardAnswered(w));
 
     QCOMPARE(m.picturePane->geometry(), QRect(48, 0, 400, 300));
     QCOMPARE(w.size(), windowSize);
@@ -245,6 +253,7 @@ void TestPicturePane::clipTakesTheBestPicture() {
     putOnClipboard(offer);
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QVERIFY(clipboardAnswered(w));
 
     const QImage shown = expected.isNull() ? before : expected;
     QCOMPARE(straight(m.picturePane->picture()), straight(shown));
@@ -271,6 +280,7 @@ void TestPicturePane::saveThenReloadGivesTheSamePixels() {
     putOnClipboard({{u"image/png"_s, encoded(picture, "PNG")}});
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QVERIFY(clipboardAnswered(w));
     QTest::mouseClick(m.pictureSaveButton, Qt::LeftButton);
 
     // The old file is replaced without a question.
@@ -284,6 +294,7 @@ void TestPicturePane::saveThenReloadGivesTheSamePixels() {
     // Another picture, then a click on it: the saved one comes back.
     putOnClipboard({{u"image/png"_s, encoded(solid(60, 50, Qt::cyan), "PNG")}});
     QTest::mouseClick(m.clipButton, Qt::LeftButton);
+    QVERIFY(clipboardAnswered(w));
     QCOMPARE(m.picturePane->size(), QSize(60, 50));
     QTest::mouseClick(m.picturePane, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m.picturePane->size(), picture.size());

@@ -5,10 +5,12 @@
 #include "window/memotext.h"
 #include "window/topmost.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using Answer = UserPrompts::Answer;
@@ -30,6 +32,8 @@ private slots:
     void failedSaveKeepsTheProgramOpen_data();
     void failedSaveKeepsTheProgramOpen();
     void outsideCloseStoresSettingsOnly();
+    void closedWhileAPromptIsOpen_data();
+    void closedWhileAPromptIsOpen();
     void unreadableMemoFileIsNeverReplaced();
     void secondInstanceIsRefused();
     void topMostModes_data();
@@ -213,6 +217,48 @@ void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     QCOMPARE(f.ended->count(), 1);
     w.close();
     QCOMPARE(f.ended->count(), 1);
+}
+
+using Trigger = std::function<void(const WindowControls &)>;
+Q_DECLARE_METATYPE(Trigger)
+
+void TestStartupShutdown::closedWhileAPromptIsOpen_data() {
+    QTest::addColumn<Trigger>("open");
+    QTest::newRow("End's question")
+        << Trigger([](const WindowControls &c) { QTest::mouseClick(c.endButton, Qt::LeftButton); });
+    QTest::newRow("clearing the main memo")
+        << Trigger([](const WindowControls &c) { c.clearMainAction->trigger(); });
+    QTest::newRow("clearing the sub memo")
+        << Trigger([](const WindowControls &c) { c.clearSubAction->trigger(); });
+    QTest::newRow("the About box")
+        << Trigger([](const WindowControls &c) { c.aboutAction->trigger(); });
+    QTest::newRow("the explained away")
+        << Trigger([](const WindowControls &c) { c.explainedAwayAction->trigger(); });
+}
+
+// A termination signal closes the window while a question or notice is open.
+// Even a prompt that then reports Yes acts on nothing: the memo file and
+// both memos stay as they were, the settings are stored, the window stays
+// hidden and its timer stopped.
+void TestStartupShutdown::closedWhileAPromptIsOpen() {
+    QFETCH(Trigger, open);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "on disk");
+    MemoWindow &w = f.start();
+    setMemoText(w.controls().mainMemo, u"typed"_s);
+    setMemoText(w.controls().subMemo, u"scratch"_s);
+    w.controls().sizeBar->setValue(3);
+    f.prompts.onPrompt = [&] { w.close(); };
+    f.prompts.answers = {Answer::Yes};
+    open(w.controls());
+    QCOMPARE(f.prompts.questions.size() + f.prompts.notices.size(), 1);
+    QCOMPARE(f.memoFileBytes(), "on disk"_ba);
+    QCOMPARE(memoText(w.controls().mainMemo), u"typed"_s);
+    QCOMPARE(memoText(w.controls().subMemo), u"scratch"_s);
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
+    QCOMPARE(f.ended->count(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.controls().cornerTimer->isActive());
 }
 
 void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {

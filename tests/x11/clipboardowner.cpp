@@ -31,7 +31,7 @@ xcb_connection_t *connection;
 xcb_atom_t atom(const char *name) {
     auto *reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, false, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return value;
 }
@@ -163,7 +163,7 @@ int main(int argc, char **argv) {
     owner.clipboard = atom("CLIPBOARD");
     owner.targets = atom("TARGETS");
     owner.incr = atom("INCR");
-    owner.type = argc > 2 ? atom(argv[2]) : XCB_ATOM_NONE;
+    owner.type = argc > 2 ? atom(argv[2]) : xcb_atom_t(XCB_ATOM_NONE);
     xcb_set_selection_owner(connection, window, owner.clipboard, XCB_CURRENT_TIME);
     auto *reply = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, owner.clipboard), nullptr);

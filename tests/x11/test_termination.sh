@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT, SIGHUP and the window manager's close all unload the
-# window: the settings are stored, the memo file is left as it was.
+# window: the settings are stored, the memo file is left as it was, and the
+# unsaved text is in the recovery copy.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'memo\r\n' >"$memo_file"
@@ -20,4 +21,7 @@ for how in TERM INT HUP close; do
     expect_eq "$app_status" 0 "$how: exit status"
     grep -q '^size=1$' "$settings_file" || fail "$how: settings not stored"
     expect_eq "$(stat -c '%Y %s' "$memo_file")" "$before" "$how: memo file"
+    expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "unsavedmemo" \
+        "$how: the recovery copy"
+    rm -r "$HOME/.local/state/vlpad"
 done

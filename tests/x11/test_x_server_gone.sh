@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # When the X server goes away under it (ended at logout, or crashed), the
-# memo pad ends at once, stores the size step it was given, and leaves the
-# memo file as it was, unsaved text in the memo notwithstanding.
+# memo pad ends at once, stores the size step it was given, leaves the memo
+# file as it was and keeps the unsaved text in the recovery copy.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'memo\r\n' >"$memo_file"
@@ -26,5 +26,8 @@ for signal in TERM KILL; do
     grep -qx 'size=2' "$settings_file" || fail "$signal: size step not stored: $(cat "$settings_file" 2>&1)"
     grep -qx 'font=9' "$settings_file" || fail "$signal: font size not stored"
     expect_eq "$(stat -c '%Y %s' "$memo_file")" "$before" "$signal: memo file"
+    expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "unsavedmemo" \
+        "$signal: the recovery copy"
+    rm -r "$HOME/.local/state/vlpad"
 done
 echo PASS

@@ -1,12 +1,12 @@
-#include "picture/x11clipboard.h"
+#include "platform/x11clipboardtransport.h"
 
-#include <QGuiApplication>
+#include "platform/xcbhelpers.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSocketNotifier>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <QTimer>
 #include <utility>
-#include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 namespace {
@@ -24,41 +24,61 @@ constexpr qsizetype largestFormatsBytes = 4096 * 4;
 // come in between.
 constexpr int readingMilliseconds = 10;
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> owned(Reply *reply) {
-    return Owned<Reply>(reply, &std::free);
-}
-
-// Up to bytes of the property's value; remove deletes the property when that
-// was all of it.
-Owned<xcb_get_property_reply_t> readProperty(xcb_connection_t *connection, xcb_window_t window,
-                                             xcb_atom_t property, bool remove, qsizetype bytes) {
-    const auto units = uint32_t(qMin<qsizetype>((bytes + 3) / 4, UINT32_MAX));
-    return owned(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, remove, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, units),
-        nullptr));
-}
-
-QByteArray propertyValue(const xcb_get_property_reply_t *reply) {
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                      xcb_get_property_value_length(reply));
-}
-
 } // namespace
 
-X11Clipboard *X11Clipboard::instance() {
-    static QPointer<X11Clipboard> clipboard;
-    static bool tried = false;
-    if (tried)
-        return clipboard;
-    tried = true;
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+// One question to the clipboard's owner, asked from a window of its own.
+class X11ClipboardTransfer : public ClipboardDataQuestion {
+public:
+    X11ClipboardTransfer(X11ClipboardTransport *clipboard, xcb_atom_t target,
+                         qsizetype largestBytes, QObject *parent);
+    ~X11ClipboardTransfer() override;
+
+    xcb_atom_t property() const { return m_property; }
+    void selectionAnswered(xcb_atom_t property);
+    void pieceArrived();
+
+private:
+    void answered(QByteArray data);
+    void giveUp();
+    void finish(QByteArray data);
+    void release();
+    void waitForOwner();
+
+    QPointer<X11ClipboardTransport> m_clipboard;
+    xcb_window_t m_window;
+    xcb_atom_t m_property;
+    qsizetype m_largestBytes;
+    bool m_inPieces = false;
+    bool m_answered = false;
+    QByteArray m_data;
+    QTimer m_ownerLimit;
+    QElapsedTimer m_age;
+};
+
+// The owner's list of formats (TARGETS), a list of atoms, named.
+class X11FormatsQuestion : public ClipboardFormatsQuestion {
+public:
+    X11FormatsQuestion(X11ClipboardTransport *clipboard, QObject *parent)
+        : ClipboardFormatsQuestion(parent)
+        , m_clipboard(clipboard) {
+        // A child: giving this question up gives up the transfer.
+        X11ClipboardTransfer *list = clipboard->ask("TARGETS", largestFormatsBytes, this);
+        connect(list, &ClipboardDataQuestion::finished, this, [this](const QByteArray &atoms) {
+            answer(m_clipboard ? m_clipboard->formatNames(atoms) : QStringList());
+        });
+    }
+
+private:
+    QPointer<X11ClipboardTransport> m_clipboard;
+};
+
+std::unique_ptr<X11ClipboardTransport> X11ClipboardTransport::open() {
+    if (!Xcb::qtConnection())
         return nullptr;
-    // The display that Qt opened, as the program takes no command line.
+    const QByteArray display = Xcb::qtDisplayName();
     int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t *connection =
+        xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     const xcb_query_extension_reply_t *xfixes =
         xcb_connection_has_error(connection) ? nullptr
                                              : xcb_get_extension_data(connection, &xcb_xfixes_id);
@@ -69,19 +89,19 @@ X11Clipboard *X11Clipboard::instance() {
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
         xcb_screen_next(&screens);
-    clipboard = new X11Clipboard(connection, screens.data->root);
-    clipboard->m_ownerChangeEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
-    return clipboard;
+    return std::unique_ptr<X11ClipboardTransport>(new X11ClipboardTransport(
+        connection, screens.data->root, xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY));
 }
 
-X11Clipboard::X11Clipboard(xcb_connection_t *connection, uint32_t root)
-    : QObject(qApp)
-    , m_connection(connection)
+X11ClipboardTransport::X11ClipboardTransport(xcb_connection_t *connection, uint32_t root,
+                                             uint8_t ownerChangeEvent)
+    : m_connection(connection)
     , m_root(root)
+    , m_ownerChangeEvent(ownerChangeEvent)
     , m_notifier(
           new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this)) {
-    connect(m_notifier, &QSocketNotifier::activated, this, &X11Clipboard::readEvents);
-    owned(xcb_xfixes_query_version_reply(
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11ClipboardTransport::readEvents);
+    Xcb::owned(xcb_xfixes_query_version_reply(
         connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, 0), nullptr));
     const xcb_window_t watcher = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, watcher, root, 0, 0, 1, 1, 0,
@@ -94,27 +114,28 @@ X11Clipboard::X11Clipboard(xcb_connection_t *connection, uint32_t root)
     readEventsSoon();
 }
 
-X11Clipboard::~X11Clipboard() {
+X11ClipboardTransport::~X11ClipboardTransport() {
     xcb_disconnect(m_connection);
 }
 
-X11ClipboardTransfer *X11Clipboard::askFormats(QObject *parent) {
-    return ask("TARGETS", largestFormatsBytes, parent);
+ClipboardFormatsQuestion *X11ClipboardTransport::askFormats(QObject *parent) {
+    return new X11FormatsQuestion(this, parent);
 }
 
-X11ClipboardTransfer *X11Clipboard::askData(const QByteArray &format, qsizetype largestBytes,
-                                            QObject *parent) {
+ClipboardDataQuestion *X11ClipboardTransport::askData(const QByteArray &format,
+                                                      qsizetype largestBytes, QObject *parent) {
     return ask(format, largestBytes, parent);
 }
 
-X11ClipboardTransfer *X11Clipboard::ask(const QByteArray &target, qsizetype largestBytes,
-                                        QObject *parent) {
+X11ClipboardTransfer *X11ClipboardTransport::ask(const QByteArray &target, qsizetype largestBytes,
+                                                 QObject *parent) {
     return new X11ClipboardTransfer(this, atom(target), largestBytes, parent);
 }
 
-QStringList X11Clipboard::formatNames(const QByteArray &formats) {
-    QList<xcb_atom_t> atoms(formats.size() / 4);
-    std::memcpy(atoms.data(), formats.constData(), atoms.size() * 4);
+// The names of the formats that an owner's list of formats holds, such as
+// "image/png" or "UTF8_STRING".
+QStringList X11ClipboardTransport::formatNames(const QByteArray &formats) {
+    const QList<xcb_atom_t> atoms = Xcb::atoms(formats);
     // All questions first and then all answers: one wait for the X server,
     // however many formats.
     QHash<xcb_atom_t, xcb_get_atom_name_cookie_t> asked;
@@ -124,7 +145,7 @@ QStringList X11Clipboard::formatNames(const QByteArray &formats) {
     }
     for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
         xcb_generic_error_t *error = nullptr;
-        auto reply = owned(xcb_get_atom_name_reply(m_connection, it.value(), &error));
+        const auto reply = Xcb::owned(xcb_get_atom_name_reply(m_connection, it.value(), &error));
         std::free(error);
         if (reply) {
             m_atomNames.insert(it.key(), QByteArray(xcb_get_atom_name_name(reply.get()),
@@ -141,14 +162,11 @@ QStringList X11Clipboard::formatNames(const QByteArray &formats) {
     return names;
 }
 
-uint32_t X11Clipboard::atom(const QByteArray &name) {
+uint32_t X11ClipboardTransport::atom(const QByteArray &name) {
     auto known = m_atoms.constFind(name);
     if (known != m_atoms.cend())
         return *known;
-    auto reply = owned(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, false, uint16_t(name.size()), name.constData()),
-        nullptr));
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = Xcb::internAtom(m_connection, name);
     if (atom != XCB_ATOM_NONE) {
         m_atoms.insert(name, atom);
         m_atomNames.insert(atom, name);
@@ -159,19 +177,19 @@ uint32_t X11Clipboard::atom(const QByteArray &name) {
 
 // Waiting for a reply from the X server (never for an owner) may leave
 // events in xcb's queue, where the socket notifier does not see them.
-void X11Clipboard::readEventsSoon() {
+void X11ClipboardTransport::readEventsSoon() {
     if (m_readPending)
         return;
     m_readPending = true;
-    QMetaObject::invokeMethod(this, &X11Clipboard::readEvents, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &X11ClipboardTransport::readEvents, Qt::QueuedConnection);
 }
 
-void X11Clipboard::readEvents() {
+void X11ClipboardTransport::readEvents() {
     m_readPending = false;
     QElapsedTimer reading;
     reading.start();
     while (xcb_generic_event_t *generic = xcb_poll_for_event(m_connection)) {
-        const Owned<xcb_generic_event_t> event = owned(generic);
+        const auto event = Xcb::owned(generic);
         const uint8_t type = event->response_type & 0x7f;
         if (type == m_ownerChangeEvent) {
             emit changed();
@@ -183,7 +201,7 @@ void X11Clipboard::readEvents() {
             const auto *change = reinterpret_cast<xcb_property_notify_event_t *>(generic);
             X11ClipboardTransfer *transfer = m_transfers.value(change->window);
             if (transfer && change->state == XCB_PROPERTY_NEW_VALUE &&
-                change->atom == transfer->m_property)
+                change->atom == transfer->property())
                 transfer->pieceArrived();
         }
         if (reading.elapsed() >= readingMilliseconds) {
@@ -199,7 +217,7 @@ void X11Clipboard::readEvents() {
 // window whose question was given up, and whose owner may still answer, asks
 // nothing more; a window whose question was answered asks the next one, as
 // windows that come and go trip up programs that walk the window tree.
-uint32_t X11Clipboard::requestor() {
+uint32_t X11ClipboardTransport::requestor() {
     if (!m_answeredRequestors.isEmpty())
         return m_answeredRequestors.takeLast();
     const xcb_window_t window = xcb_generate_id(m_connection);
@@ -210,9 +228,9 @@ uint32_t X11Clipboard::requestor() {
     return window;
 }
 
-X11ClipboardTransfer::X11ClipboardTransfer(X11Clipboard *clipboard, uint32_t target,
+X11ClipboardTransfer::X11ClipboardTransfer(X11ClipboardTransport *clipboard, xcb_atom_t target,
                                            qsizetype largestBytes, QObject *parent)
-    : QObject(parent)
+    : ClipboardDataQuestion(parent)
     , m_clipboard(clipboard)
     , m_window(clipboard->requestor())
     , m_property(clipboard->atom("VLPAD_SELECTION"))
@@ -232,7 +250,7 @@ X11ClipboardTransfer::~X11ClipboardTransfer() {
     release();
 }
 
-void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
+void X11ClipboardTransfer::selectionAnswered(xcb_atom_t property) {
     if (m_inPieces)
         return;
     if (property == XCB_ATOM_NONE) {
@@ -242,7 +260,7 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
     m_property = property;
     xcb_connection_t *connection = m_clipboard->m_connection;
     // The type and size first, so that no more than the largest is read.
-    const auto head = readProperty(connection, m_window, m_property, false, 0);
+    const auto head = Xcb::readProperty(connection, m_window, m_property, 0);
     if (!head || head->type == XCB_ATOM_NONE) {
         giveUp();
     } else if (head->type == m_clipboard->atom("INCR")) {
@@ -251,7 +269,7 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
         m_inPieces = true;
         // The value is the owner's guess of the size, at least. Growing a
         // buffer as the pieces come would copy it, doubling the memory.
-        const auto guess = readProperty(connection, m_window, m_property, true, 4);
+        const auto guess = Xcb::readProperty(connection, m_window, m_property, 4, true);
         if (guess && guess->format == 32 && xcb_get_property_value_length(guess.get()) == 4)
             m_data.reserve(
                 qMin<qsizetype>(*static_cast<const uint32_t *>(xcb_get_property_value(guess.get())),
@@ -261,9 +279,10 @@ void X11ClipboardTransfer::selectionAnswered(uint32_t property) {
     } else if (head->bytes_after > m_largestBytes) {
         giveUp();
     } else {
-        const auto whole = readProperty(connection, m_window, m_property, true, head->bytes_after);
+        const auto whole =
+            Xcb::readProperty(connection, m_window, m_property, head->bytes_after, true);
         if (whole)
-            answered(propertyValue(whole.get()));
+            answered(Xcb::propertyValue(whole.get()));
         else
             giveUp();
     }
@@ -274,7 +293,7 @@ void X11ClipboardTransfer::pieceArrived() {
         return;
     const qsizetype room = m_largestBytes - m_data.size();
     const auto piece =
-        readProperty(m_clipboard->m_connection, m_window, m_property, true, room + 1);
+        Xcb::readProperty(m_clipboard->m_connection, m_window, m_property, room + 1, true);
     if (!piece || piece->bytes_after > 0 || xcb_get_property_value_length(piece.get()) > room) {
         giveUp();
     } else if (xcb_get_property_value_length(piece.get()) == 0) {
@@ -307,8 +326,7 @@ void X11ClipboardTransfer::giveUp() {
 void X11ClipboardTransfer::finish(QByteArray data) {
     release();
     m_data.clear();
-    emit finished(data);
-    deleteLater();
+    answer(data);
 }
 
 // Ends the question. A window whose owner did not answer in full is

@@ -1,0 +1,115 @@
+#include "commands/recoverykeeper.h"
+
+#include "commands/recoverywriter.h"
+#include "storage/recoveryfile.h"
+#include "window/memotext.h"
+#include "window/userprompts.h"
+#include "window/windowhost.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, WindowHost &window,
+                               UserPrompts &prompts, QObject *parent)
+    : QObject(parent)
+    , m_mainMemo(mainMemo)
+    , m_copyPath(std::move(copyPath))
+    , m_window(window)
+    , m_prompts(prompts) {
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(1000);
+    connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::typingStopped);
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+void RecoveryKeeper::memoLoaded(const QString &fileText) {
+    m_saved = fingerprint(fileText);
+    // Every change, typed or made by a command (the time stamp, clearing),
+    // starts the quiet time afresh.
+    connect(m_mainMemo->document(), &QTextDocument::contentsChanged, &m_quiet,
+            qOverload<>(&QTimer::start), Qt::UniqueConnection);
+}
+
+void RecoveryKeeper::offerLeftCopy() {
+    const RecoveryFile::Read copy = RecoveryFile::read(m_copyPath);
+    if (!copy.exists)
+        return;
+    m_copyOnDisk = true;
+    if (!copy.failure.isEmpty()) {
+        m_copyUntouchable = true;
+        m_prompts.tellFileFailure(
+            QStringLiteral("保存されていないテキストを読み込めませんでした。"), m_copyPath,
+            copy.failure);
+        return;
+    }
+    if (fingerprint(copy.text) == m_saved) {
+        removeCopy();
+        return;
+    }
+    const UserPrompts::Answer answer =
+        m_prompts.ask(QStringLiteral("保存されていないテキストが残っています。復元しますか？"));
+    // Ended while asked: the copy stays for the next start.
+    if (m_window.isUnloaded())
+        return;
+    if (answer == UserPrompts::Answer::Yes)
+        setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
+    else
+        removeCopy();
+}
+
+void RecoveryKeeper::memoSaved(const QString &text) {
+    m_saved = fingerprint(text);
+    m_quiet.stop();
+    removeCopy();
+}
+
+void RecoveryKeeper::memoDiscarded() {
+    m_discarded = true;
+    m_quiet.stop();
+    removeCopy();
+}
+
+void RecoveryKeeper::writeNow() {
+    // A quiet time still running holds text that is not on disk yet.
+    if (m_quiet.isActive() && !m_discarded) {
+        m_quiet.stop();
+        typingStopped();
+    }
+    if (m_writer)
+        m_writer->flush();
+}
+
+RecoveryKeeper::Fingerprint RecoveryKeeper::fingerprint(const QString &text) {
+    return {text.size(), qHashBits(text.constData(), size_t(text.size()) * sizeof(QChar))};
+}
+
+void RecoveryKeeper::typingStopped() {
+    // A copy of the text, which the writer's thread may read while the memo
+    // changes on.
+    const QString text = memoText(m_mainMemo);
+    if (fingerprint(text) == m_saved)
+        removeCopy();
+    else
+        keepCopy(text);
+}
+
+void RecoveryKeeper::keepCopy(const QString &text) {
+    if (m_copyUntouchable)
+        return;
+    writer().keep(text);
+    m_copyOnDisk = true;
+}
+
+void RecoveryKeeper::removeCopy() {
+    if (m_copyUntouchable || !m_copyOnDisk)
+        return;
+    writer().remove();
+    m_copyOnDisk = false;
+}
+
+RecoveryWriter &RecoveryKeeper::writer() {
+    if (!m_writer)
+        m_writer = std::make_unique<RecoveryWriter>(m_copyPath);
+    return *m_writer;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QPlainTextEdit;
+class RecoveryWriter;
+class UserPrompts;
+class WindowHost;
+
+// Keeps a recovery copy of the main memo's unsaved text: written about a
+// second after typing stops (never on every key, and from a thread of its
+// own) and on the way out, removed once the memo is saved or the user
+// chooses to quit without saving. At start it offers the copy that an
+// earlier run left behind.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+public:
+    RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, WindowHost &window,
+                   UserPrompts &prompts, QObject *parent = nullptr);
+    ~RecoveryKeeper() override;
+
+    // How long typing must have stopped before the copy is written.
+    void setQuietTime(int milliseconds) { m_quiet.setInterval(milliseconds); }
+
+    // The memo file's text as loaded at start: the text that needs no copy.
+    void memoLoaded(const QString &fileText);
+    // Asks whether to restore the copy an earlier run left behind, where it
+    // differs from the memo file; reports a copy that cannot be read, once.
+    void offerLeftCopy();
+    // The main memo was saved as text: the copy goes.
+    void memoSaved(const QString &text);
+    // The user chose to quit without saving: the copy goes.
+    void memoDiscarded();
+    // On the way out, or when the session asks for the program's data: the
+    // unsaved text, if any, is on disk when this returns.
+    void writeNow();
+
+private:
+    // A text's fingerprint: the memo file's text is known by it, so that
+    // the memo is not held a second time.
+    struct Fingerprint {
+        qsizetype length = 0;
+        size_t hash = 0;
+        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
+    };
+    static Fingerprint fingerprint(const QString &text);
+
+    void typingStopped();
+    void keepCopy(const QString &text);
+    void removeCopy();
+    RecoveryWriter &writer();
+
+    QPlainTextEdit *m_mainMemo;
+    QString m_copyPath;
+    WindowHost &m_window;
+    UserPrompts &m_prompts;
+    QTimer m_quiet;
+    // What the memo file holds, as far as this run knows.
+    Fingerprint m_saved;
+    bool m_copyOnDisk = false;
+    // A copy that could not be read is kept as it is.
+    bool m_copyUntouchable = false;
+    bool m_discarded = false;
+    std::unique_ptr<RecoveryWriter> m_writer;
+};

@@ -1,0 +1,62 @@
+#include "commands/recoverywriter.h"
+
+#include "storage/recoveryfile.h"
+
+RecoveryWriter::RecoveryWriter(QString path)
+    : m_path(std::move(path)) {}
+
+RecoveryWriter::~RecoveryWriter() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void RecoveryWriter::keep(const QString &text) {
+    ask(text);
+}
+
+void RecoveryWriter::remove() {
+    ask(std::nullopt);
+}
+
+void RecoveryWriter::flush() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_waiting && !m_busy; });
+}
+
+void RecoveryWriter::ask(State state) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_waiting = std::move(state);
+        // Started at the first state asked for: a run that never types
+        // starts no thread.
+        if (!m_thread.joinable())
+            m_thread = std::thread(&RecoveryWriter::run, this);
+    }
+    m_changed.notify_all();
+}
+
+void RecoveryWriter::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_waiting || m_stopping; });
+        if (!m_waiting)
+            return; // stopping with nothing left to write
+        const State state = *std::exchange(m_waiting, std::nullopt);
+        m_busy = true;
+        lock.unlock();
+        // A copy that cannot be written is no reason to disturb the user,
+        // who can still save; the next state asked for tries again.
+        if (state)
+            RecoveryFile::write(m_path, *state);
+        else
+            RecoveryFile::remove(m_path);
+        lock.lock();
+        m_busy = false;
+        m_changed.notify_all();
+    }
+}

@@ -1,0 +1,10 @@
+#include "platform/makeclipboardtransport.h"
+
+#include "platform/qtclipboardtransport.h"
+#include "platform/x11clipboardtransport.h"
+
+std::unique_ptr<ClipboardTransport> makeClipboardTransport() {
+    if (std::unique_ptr<ClipboardTransport> x11 = X11ClipboardTransport::open())
+        return x11;
+    return std::make_unique<QtClipboardTransport>();
+}

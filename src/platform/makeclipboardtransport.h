@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/clipboardtransport.h"
+
+#include <memory>
+
+// The clipboard of the platform that the program runs on: on X11 the X
+// server's, asked over a connection of its own; elsewhere, or where that
+// connection cannot be opened, Qt's. Made once, after the application.
+std::unique_ptr<ClipboardTransport> makeClipboardTransport();

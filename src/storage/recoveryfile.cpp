@@ -1,0 +1,102 @@
+#include "storage/recoveryfile.h"
+
+#include "storage/atomicwrite.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace RecoveryFile {
+
+namespace {
+
+// Little-endian UTF-16, as the copy is stored: FF FE first.
+constexpr char byteOrderMark[] = {'\xFF', '\xFE'};
+// Well below the 255 bytes a file name may take on Linux file systems.
+constexpr qsizetype longestName = 200;
+
+// Makes the copies' folder, private, and keeps it private.
+QString makePrivateFolder(const QString &path) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.path()))
+        return QStringLiteral("Cannot make the folder %1").arg(info.path());
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (::chmod(native.constData(), 0700) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+} // namespace
+
+QString folder(const QString &xdgStateHome, const QString &home) {
+    const QString base =
+        QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : home + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/vlpad"));
+}
+
+QString defaultFolder() {
+    return folder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+}
+
+QString fileName(const QString &memoPath) {
+    const QByteArray full = memoPath.toUtf8();
+    QByteArray name = full.toPercentEncoding();
+    if (name.size() > longestName) {
+        const QByteArray hash =
+            QCryptographicHash::hash(full, QCryptographicHash::Sha256).toHex().left(16);
+        // Cut before a % escape, never inside one.
+        qsizetype cut = longestName - hash.size() - 1;
+        while (cut > 0 && name.lastIndexOf('%', cut - 1) > cut - 3)
+            --cut;
+        name = name.left(cut) + '-' + hash;
+    }
+    return QString::fromLatin1(name);
+}
+
+QString write(const QString &path, const QString &text) {
+    if (const QString failure = makePrivateFolder(QFileInfo(path).path()); !failure.isEmpty())
+        return failure;
+    QByteArray bytes;
+    bytes.reserve(sizeof byteOrderMark + text.size() * 2);
+    bytes.append(byteOrderMark, sizeof byteOrderMark);
+    for (const QChar unit : text) {
+        const char16_t code = unit.unicode();
+        bytes.append(char(code & 0xFF));
+        bytes.append(char(code >> 8));
+    }
+    return writeFileAtomically(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+Read read(const QString &path) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {true, {}, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {true, {}, file.errorString()};
+    if (!bytes.startsWith(QByteArrayView(byteOrderMark, sizeof byteOrderMark)) ||
+        bytes.size() % 2 != 0)
+        return {true, {}, QStringLiteral("Not a recovery copy")};
+    QString text(bytes.size() / 2 - 1, Qt::Uninitialized);
+    const char *units = bytes.constData() + sizeof byteOrderMark;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(char16_t(uchar(units[2 * i]) | uchar(units[2 * i + 1]) << 8));
+    return {true, text, {}};
+}
+
+QString remove(const QString &path) {
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return {};
+    return file.errorString();
+}
+
+} // namespace RecoveryFile

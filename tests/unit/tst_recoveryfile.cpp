@@ -1,0 +1,172 @@
+#include "commands/recoverywriter.h"
+#include "storage/recoveryfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+class TestRecoveryFile : public QObject {
+    Q_OBJECT
+private slots:
+    void folder_data();
+    void folder();
+    void namesTellMemoFilesApart();
+    void roundTrip_data();
+    void roundTrip();
+    void copiesArePrivateWhateverTheUmask();
+    void unreadableCopies_data();
+    void unreadableCopies();
+    void removingNoCopyIsNoFailure();
+    void writerLeavesTheLastStateAskedFor();
+};
+
+namespace {
+
+mode_t modeOf(const QString &path) {
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+void TestRecoveryFile::folder_data() {
+    QTest::addColumn<QString>("xdgStateHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("XDG_STATE_HOME set") << u"/srv/state"_s << u"/srv/state/vlpad"_s;
+    QTest::newRow("unset: ~/.local/state") << QString() << u"/home/u/.local/state/vlpad"_s;
+    QTest::newRow("a relative path is ignored, as the XDG rules say")
+        << u"state"_s << u"/home/u/.local/state/vlpad"_s;
+    QTest::newRow("a trailing slash") << u"/srv/state/"_s << u"/srv/state/vlpad"_s;
+}
+
+void TestRecoveryFile::folder() {
+    QFETCH(QString, xdgStateHome);
+    QFETCH(QString, folder);
+    QCOMPARE(RecoveryFile::folder(xdgStateHome, u"/home/u"_s), folder);
+}
+
+void TestRecoveryFile::namesTellMemoFilesApart() {
+    const QString home = u"/home/u/.local/opt/vlpad/_vl.txt"_s;
+    const QString name = RecoveryFile::fileName(home);
+    QVERIFY(!name.contains(u'/'));
+    // A person can read which memo file a copy belongs to.
+    QCOMPARE(QUrl::fromPercentEncoding(name.toLatin1()), home);
+    QVERIFY(name != RecoveryFile::fileName(u"/home/u/other/_vl.txt"_s));
+    QVERIFY(RecoveryFile::fileName(u"/opt/表/_vl.txt"_s) !=
+            RecoveryFile::fileName(u"/opt/衣/_vl.txt"_s));
+
+    // Long paths that differ only at their ends still get names of their own,
+    // short enough for a file system.
+    const QString deep = u"/"_s + QString(u"深い"_s).repeated(60);
+    const QString a = RecoveryFile::fileName(deep + u"/a/_vl.txt"_s);
+    const QString b = RecoveryFile::fileName(deep + u"/b/_vl.txt"_s);
+    QVERIFY(a != b);
+    QVERIFY(a.toUtf8().size() <= 200);
+    QVERIFY(!a.contains(u'/'));
+    // Never cut inside a percent escape.
+    QVERIFY(!QRegularExpression(u"%[0-9A-F]?-"_s).match(a).hasMatch());
+}
+
+void TestRecoveryFile::roundTrip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("Japanese lines") << u"日本語\n今日はいい天気です\n〜"_s;
+    QTest::newRow("what toPlainText would change") << u"a\u00A0b\u2028c"_s;
+    QTest::newRow("lone surrogates, as stray bytes are kept")
+        << QString(QChar(0xDC85)) + u'@' + QChar(0xD800) + QChar(0xDCFF);
+    QTest::newRow("an emoji") << u"😀"_s;
+    QTest::newRow("a large memo") << QString(u"あいうえお\n"_s).repeated(200000);
+}
+
+void TestRecoveryFile::roundTrip() {
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"state/vlpad/copy"_s);
+    QCOMPARE(RecoveryFile::write(path, text), QString());
+    const RecoveryFile::Read read = RecoveryFile::read(path);
+    QVERIFY(read.exists);
+    QCOMPARE(read.failure, QString());
+    QCOMPARE(read.text, text);
+    // Only the copy itself is left: no temporary file beside it.
+    QCOMPARE(QDir(dir.filePath(u"state/vlpad"_s)).entryList(QDir::Files), QStringList{u"copy"_s});
+}
+
+void TestRecoveryFile::copiesArePrivateWhateverTheUmask() {
+    QTemporaryDir dir;
+    const mode_t oldMask = ::umask(0);
+    const QString fresh = dir.filePath(u"fresh/vlpad/copy"_s);
+    const QString failure = RecoveryFile::write(fresh, u"secret"_s);
+    // A folder the user made open to others is closed again.
+    QVERIFY(QDir().mkpath(dir.filePath(u"open/vlpad"_s)));
+    ::chmod(QFile::encodeName(dir.filePath(u"open/vlpad"_s)).constData(), 0777);
+    const QString open = dir.filePath(u"open/vlpad/copy"_s);
+    const QString openFailure = RecoveryFile::write(open, u"secret"_s);
+    ::umask(oldMask);
+    QCOMPARE(failure, QString());
+    QCOMPARE(openFailure, QString());
+    for (const QString &copy : {fresh, open}) {
+        QCOMPARE(modeOf(copy), mode_t(0600));
+        QCOMPARE(modeOf(QFileInfo(copy).path()), mode_t(0700));
+    }
+}
+
+void TestRecoveryFile::unreadableCopies_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("no byte order mark") << "plain text"_ba << false;
+    QTest::newRow("half a character at the end") << "\xFF\xFE"
+                                                    "a\0b"_ba
+                                                 << false;
+    QTest::newRow("a folder in its place") << QByteArray() << true;
+}
+
+void TestRecoveryFile::unreadableCopies() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"copy"_s);
+    if (folder) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const RecoveryFile::Read read = RecoveryFile::read(path);
+    QVERIFY(read.exists);
+    QVERIFY(!read.failure.isEmpty());
+}
+
+void TestRecoveryFile::removingNoCopyIsNoFailure() {
+    QTemporaryDir dir;
+    QCOMPARE(RecoveryFile::remove(dir.filePath(u"none"_s)), QString());
+    QVERIFY(!RecoveryFile::read(dir.filePath(u"none"_s)).exists);
+}
+
+void TestRecoveryFile::writerLeavesTheLastStateAskedFor() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"vlpad/copy"_s);
+    {
+        RecoveryWriter writer(path);
+        writer.keep(u"first"_s);
+        writer.remove();
+        writer.keep(u"last"_s);
+        writer.flush();
+        QCOMPARE(RecoveryFile::read(path).text, u"last"_s);
+        writer.remove();
+        writer.flush();
+        QVERIFY(!QFile::exists(path));
+        writer.keep(u"left when the writer goes"_s);
+    }
+    QCOMPARE(RecoveryFile::read(path).text, u"left when the writer goes"_s);
+}
+
+QTEST_APPLESS_MAIN(TestRecoveryFile)
+#include "tst_recoveryfile.moc"

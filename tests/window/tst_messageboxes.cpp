@@ -1,0 +1,121 @@
+#include "app/messageboxprompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using Answer = UserPrompts::Answer;
+using BoxAction = std::function<void(QMessageBox *)>;
+Q_DECLARE_METATYPE(BoxAction)
+
+// The real message boxes, answered the ways a person or the system can end
+// them.
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void onlyYesAnswersYes_data();
+    void onlyYesAnswersYes();
+    void boxesHaveOnlyACloseButton();
+};
+
+namespace {
+
+// Runs act on the message box once it is open.
+void whenBoxOpens(const BoxAction &act) {
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->deleteLater();
+        act(box);
+    });
+    poll->start();
+}
+
+QPushButton *buttonCaptioned(QMessageBox *box, const QString &caption) {
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == caption)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Once the program is told to end, every event loop started after it ends at
+// once, until the application's own loop has run: run it, so the next case
+// gets a box that stays open.
+void TestMessageBoxes::cleanup() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+void TestMessageBoxes::onlyYesAnswersYes_data() {
+    QTest::addColumn<BoxAction>("act");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes clicked") << BoxAction([](QMessageBox *box) {
+        QTest::mouseClick(buttonCaptioned(box, u"はい(&Y)"_s), Qt::LeftButton);
+    }) << Answer::Yes;
+    QTest::newRow("Return on the default button")
+        << BoxAction([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }) << Answer::Yes;
+    QTest::newRow("Alt+Y") << BoxAction([](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+    }) << Answer::Yes;
+    QTest::newRow("No clicked") << BoxAction([](QMessageBox *box) {
+        QTest::mouseClick(buttonCaptioned(box, u"いいえ(&N)"_s), Qt::LeftButton);
+    }) << Answer::No;
+    QTest::newRow("Alt+N") << BoxAction([](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+    }) << Answer::No;
+    QTest::newRow("Escape") << BoxAction([](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    }) << Answer::No;
+    QTest::newRow("closed by the window manager")
+        << BoxAction([](QMessageBox *box) { box->close(); }) << Answer::No;
+    // What a termination signal does: the program is told to end, which
+    // ends the box's loop with no button clicked.
+    QTest::newRow("program told to end while the box is open")
+        << BoxAction([](QMessageBox *) { QCoreApplication::exit(0); }) << Answer::No;
+}
+
+void TestMessageBoxes::onlyYesAnswersYes() {
+    QFETCH(BoxAction, act);
+    QFETCH(Answer, answer);
+    MessageBoxPrompts prompts;
+    whenBoxOpens(act);
+    QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s), answer);
+}
+
+void TestMessageBoxes::boxesHaveOnlyACloseButton() {
+    MessageBoxPrompts prompts;
+    Qt::WindowFlags questionFlags;
+    Qt::WindowFlags noticeFlags;
+    whenBoxOpens([&](QMessageBox *box) {
+        questionFlags = box->windowFlags();
+        box->close();
+    });
+    prompts.ask(u"?"_s);
+    whenBoxOpens([&](QMessageBox *box) {
+        noticeFlags = box->windowFlags();
+        box->close();
+    });
+    prompts.tell(u"!"_s);
+    for (const Qt::WindowFlags flags : {questionFlags, noticeFlags}) {
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_messageboxes.moc"

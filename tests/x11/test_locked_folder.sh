@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# In a folder that refuses the user a new file, as one an administrator
+# installed the program in, Save and G-Save write a memo file and a picture
+# file of the user's own in place: the same files, with their mode, and no
+# notice. A memo file the user cannot write either still gives the notice.
+source "$(dirname "$0")/lib.sh"
+install_app
+printf 'old\r\n' >"$memo_file"
+convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
+chmod 640 "$memo_file" "$picture_file"
+convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
+
+if [ "$(id -u)" -eq 0 ]; then
+    # Root writes anywhere: the memo pad runs as nobody, in a home of its
+    # own, beside a folder that stays root's with mode 755.
+    user=65534
+    chmod 755 "$work" "$app_dir"
+    user_home="$work/nobody"
+    mkdir -p "$user_home/run"
+    chown -R "$user:$user" "$user_home"
+    chmod 700 "$user_home/run"
+    chown "$user:$user" "$memo_file" "$picture_file"
+    as_user=(env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_RUNTIME_DIR="$user_home/run"
+        setpriv --reuid="$user" --regid="$user" --clear-groups)
+    "${as_user[@]}" test -x "$app_dir/vlpad" ||
+        fail "nobody cannot reach $app_dir: every folder above it must be open to others"
+    # The private X server runs without access control, so it takes any
+    # local client; one that checks cookies would need nobody let in.
+    "${as_user[@]}" xdpyinfo >/dev/null 2>&1 || fail "the X server refuses nobody"
+    make_unwritable() { chown root:root "$1" && chmod 644 "$1"; }
+else
+    chmod 555 "$app_dir"
+    as_user=()
+    make_unwritable() { chmod 444 "$1"; }
+fi
+
+start_as_user() {
+    # Each command execs the next, so that app_pid is the memo pad's.
+    "${as_user[@]}" "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
+    app_pid=$!
+    wait_until 10 window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
+    window=$(memo_window)
+    # Let the window manager finish placing and focusing it.
+    sleep 0.3
+}
+
+no_notice() { ! xdotool search --all --onlyvisible --pid "$app_pid" --name '^Vellon$' >/dev/null; }
+
+expect_same_file() { # expect_same_file PATH INODE WHAT
+    expect_eq "$(stat -c %i "$1")" "$2" "$3: the same file, written in place"
+    expect_eq "$(stat -c %a "$1")" 640 "$3: its mode"
+}
+
+memo_inode=$(stat -c %i "$memo_file")
+picture_inode=$(stat -c %i "$picture_file")
+start_as_user
+xdotool type --delay 20 'new '
+click_client 24 53 # Save
+printf 'new old\r\n' >"$work/expected"
+wait_until 5 cmp -s "$memo_file" "$work/expected" ||
+    fail "Save did not write the memo file: $(file_bytes "$memo_file")"
+expect_same_file "$memo_file" "$memo_inode" "the memo file"
+no_notice || fail "a notice came after a Save that went through"
+
+xclip -quiet -selection clipboard -t image/png -i "$work/red.png" >/dev/null 2>&1 &
+extra_pids+=($!)
+click_client 24 124 # Text: to picture mode
+wait_until 5 clip_enabled || fail "Clip is disabled with a picture on the clipboard"
+click_client 24 148 # Clip
+click_client 24 172 # G-Save
+wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$picture_file' 2>/dev/null)\" = 20x10 ]" ||
+    fail "G-Save did not write the picture file"
+expect_same_file "$picture_file" "$picture_inode" "the picture file"
+no_notice || fail "a notice came after a G-Save that went through"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
+xdotool key ctrl+q
+wait_app_exit
+expect_eq "$app_status" 0 "exit status"
+
+# Neither in place nor beside it: the notice, and the file as it was.
+make_unwritable "$memo_file"
+cp "$memo_file" "$work/before"
+start_as_user
+xdotool type --delay 20 'lost? '
+click_client 24 53 # Save
+message_box Vellon >/dev/null
+cmp -s "$memo_file" "$work/before" || fail "a memo file that cannot be written changed"
+answer_box Vellon Return
+app_running || fail "the failed save ended the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
+[ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Unsaved text survives a kill: the recovery copy in the user's state folder
+# is written a moment after typing stops and at a termination signal, private
+# whatever the umask; the next start offers it, Yes restores it unsaved and
+# Save writes it, No removes it. The memo file changes only by Save.
+source "$(dirname "$0")/lib.sh"
+install_app
+printf 'on disk\r\n' >"$memo_file"
+state_dir="$HOME/.local/state/vlpad"
+
+copy_file() { ls -d "$state_dir"/* 2>/dev/null | head -n 1; }
+# The copy's text; $(...) drops the memo's last line break.
+copy_text() { iconv -f UTF-16 -t UTF-8 "$(copy_file)" 2>/dev/null; }
+copy_holds() { [ "$(copy_text)" = "$1" ]; }
+
+umask 000
+start_app
+xdotool type --delay 20 'typed '
+wait_until 10 copy_holds 'typed on disk' || fail "no recovery copy after typing: $(copy_text)"
+expect_eq "$(stat -c %a "$state_dir")" 700 "the state folder's mode"
+expect_eq "$(stat -c %a "$(copy_file)")" 600 "the recovery copy's mode"
+expect_eq "$(basename "$(copy_file)")" "$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$memo_file")" \
+    "the copy's name"
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+umask 022
+expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after the kill"
+
+start_app
+message_box Vellon >/dev/null
+answer_box Vellon Return # はい
+wait_until 5 window_mapped || fail "the window is not shown after the question"
+expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after restoring, before Save"
+click_client 24 53 # Save
+wait_until 5 bash -c "[ \"\$(cat '$memo_file')\" = \$'typed on disk\r' ]" ||
+    fail "Save did not write the restored text: $(file_bytes "$memo_file")"
+wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "the copy is still there after Save"
+
+click_client 120 60 # into the main memo, away from Save
+xdotool type --delay 20 'x'
+wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir')\" ]" || fail "no copy after typing again"
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+start_app
+message_box Vellon >/dev/null
+answer_box Vellon Escape # いいえ
+wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "No did not remove the copy"
+expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after No"
+
+# At a termination signal the copy is written at once, without waiting for
+# typing to stop. The copy to the clipboard is answered once the program has
+# taken the keys typed before it.
+click_client 120 60
+xdotool type --delay 0 'signal'
+xdotool key ctrl+a ctrl+c
+wait_until 5 bash -c "timeout 2 xclip -selection clipboard -o 2>/dev/null | grep -qx signal" ||
+    fail "the typed text did not reach the memo: $(timeout 2 xclip -selection clipboard -o 2>&1)"
+kill -TERM "$app_pid"
+wait_app_exit
+copy_holds $'typed on disk\nsignal' || fail "the copy after SIGTERM: $(copy_text)"
+expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after SIGTERM"
