@@ -189,14 +189,15 @@ void TestWindowControls::namedForScreenReaders() {
     QStringList names;
     for (QWidget *control : controls) {
         const QString name = said(control, QAccessible::Name);
-        const QByteArray which = control->objectName().toUtf8() + " named '" + name.toUtf8() + "'";
-        QVERIFY2(!name.isEmpty(), which);
-        QVERIFY2(!names.contains(name), which + " like another control");
+        const QString which = control->objectName() + u" named '"_s + name + u'\'';
+        QVERIFY2(!name.isEmpty(), qPrintable(which));
+        QVERIFY2(!names.contains(name), qPrintable(which + u" like another control"_s));
         names.append(name);
         // A button's caption names it; what no caption says is said in Japanese.
         if (!qobject_cast<QPushButton *>(control))
-            QVERIFY2(japanese(name), which);
-        QVERIFY2(japanese(said(control, QAccessible::Description)), which + " has no description");
+            QVERIFY2(japanese(name), qPrintable(which));
+        QVERIFY2(japanese(said(control, QAccessible::Description)),
+                 qPrintable(which + u" has no Japanese description"_s));
     }
 }
 
