@@ -79,6 +79,7 @@ void MemoWindow::closeEvent(QCloseEvent *event) {
 
 void MemoWindow::showEvent(QShowEvent *event) {
     X11WindowState::keepOffTaskbar(this);
+    X11WindowState::keepOnAllWorkspaces(this);
     QWidget::showEvent(event);
 }
 

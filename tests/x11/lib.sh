@@ -204,3 +204,27 @@ stop_private_x_server() { # stop_private_x_server SIGNAL
     kill "-$1" "$private_x_pid"
     wait "$private_x_pid" 2>/dev/null || true
 }
+
+# Gives the window manager COUNT workspaces for this test; the x11 tests
+# share one server, so the count and the current workspace it had are put
+# back when the test ends, however it ends.
+use_workspaces() { # use_workspaces COUNT
+    local count current
+    count=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
+    current=$(xprop -root _NET_CURRENT_DESKTOP | awk '{print $NF}')
+    # cleanup reads the test's exit status from $?, so it is handed on.
+    trap "status=\$?; set +e; xdotool set_num_desktops $count; xdotool set_desktop $current; (exit \$status); cleanup" EXIT
+    xdotool set_num_desktops "$1"
+    wait_until 5 bash -c "xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q '= $1\$'" ||
+        fail "the window manager did not take $1 workspaces"
+}
+
+current_workspace() { xprop -root _NET_CURRENT_DESKTOP | awk '{print $NF}'; }
+
+# Switches to workspace N (counted from 0) and waits until the window
+# manager is there.
+switch_workspace() { # switch_workspace N
+    xdotool set_desktop "$1"
+    wait_until 5 bash -c "xprop -root _NET_CURRENT_DESKTOP | grep -q '= $1\$'" ||
+        fail "the window manager did not switch to workspace $1"
+}
