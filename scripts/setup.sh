@@ -6,14 +6,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Qt's own texts (the memos' context menus) and the system's reasons for a
+# failed save come in the user's language from the two l10n packages.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libqt6svg6
-    fonts-noto-cjk)
+    fonts-noto-cjk qt6-translations-l10n libc-l10n)
 cmake_options=()
 case "${1:-}" in
 --test)
-    # clang and its sanitizer runtime build the sanitized tests; clang-format checks the source.
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux
-        clang libclang-rt-14-dev clang-format)
+    # clang and its sanitizer runtime build the sanitized tests; clang-format
+    # checks the source. A Japanese locale, a real input method (fcitx5 with
+    # mozc) and the accessibility bus that tells the notices' texts, on a
+    # D-Bus session.
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
+        clang libclang-rt-14-dev clang-format
+        locales dbus at-spi2-core fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
     ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)
@@ -21,16 +27,21 @@ case "${1:-}" in
     ;;
 esac
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-}" = --test ] && ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
+    echo "Generating the ja_JP.UTF-8 locale"
+    $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
 build_dir="${VLPAD_BUILD_DIR:-build}"

@@ -1,10 +1,12 @@
 #include "app/memopad.h"
 #include "app/messageboxprompts.h"
+#include "app/platformtranslations.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
 #include "storage/recoveryfile.h"
+#include "window/caretblink.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -22,13 +24,15 @@ int main(int argc, char *argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));
-    // The buttons' faces take their back colours from the palette.
+    installPlatformTranslations(app);
+    // Fusion for the memos, the menu and the boxes; the button column has a
+    // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The memo pad sits on screen all day: a steady caret costs nothing while
-    // nobody types, and a memo with a very long line is not laid out anew
-    // twice a second.
-    QApplication::setCursorFlashTime(0);
+    // The memo pad sits on screen all day: the caret blinks only while the
+    // user works, so a memo with a very long line is not laid out anew twice
+    // a second while nobody types.
+    CaretBlink caretBlink;
 
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());

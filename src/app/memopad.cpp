@@ -96,9 +96,7 @@ void MemoPad::start() {
 }
 
 void MemoPad::readSettings() {
-    const WindowControls &c = m_window.controls();
-    c.sizeBar->setValue(m_settings.size());
-    c.fontBar->setValue(m_settings.font());
+    m_layout->applyStored(m_settings.size(), m_settings.font());
 }
 
 void MemoPad::unloaded() {

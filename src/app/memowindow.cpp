@@ -2,6 +2,7 @@
 
 #include "layout/twips.h"
 #include "platform/x11windowstate.h"
+#include "window/memofocus.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ MemoWindow::MemoWindow(QWidget *parent)
     setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
+    m_memoFocus = new MemoFocus({m_controls.mainMemo, m_controls.subMemo}, this);
     setOuterSizeTwips(designClientWidth + 2 * frameWidth * Twips::perPixel,
                       designClientHeight + 2 * frameWidth * Twips::perPixel);
 }
@@ -67,6 +69,9 @@ void MemoWindow::showAgain() {
     show();
     raise();
     activateWindow();
+    // Typing goes on in the memo, whatever took the focus while the window
+    // was away.
+    m_memoFocus->restore();
 }
 
 void MemoWindow::closeEvent(QCloseEvent *event) {

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class MemoFocus;
+
 // The memo pad's one window: it holds the controls and draws its own fixed
 // frame, three pixels on each side of the client area. What the controls do
 // lives in the subsystems, which reach the window as a WindowHost.
@@ -42,5 +44,6 @@ protected:
 private:
     QWidget *m_client;
     WindowControls m_controls;
+    MemoFocus *m_memoFocus;
     bool m_unloaded = false;
 };

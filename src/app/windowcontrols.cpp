@@ -2,7 +2,7 @@
 
 #include "layout/twips.h"
 #include "picture/picturepane.h"
-#include "window/barstyle.h"
+#include "window/columnstyle.h"
 #include "window/memoedit.h"
 
 #include <QMenu>
@@ -30,6 +30,9 @@ QPushButton *button(QWidget *client, const char *name, const QString &caption, Q
     auto *b = new QPushButton(caption, client);
     b->setObjectName(QLatin1String(name));
     setBackColour(b, QPalette::Button, colour);
+    // A click leaves the keyboard focus in the memo; Tab still reaches it.
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setStyle(columnStyle());
     place(b, 0, top, 735, height);
     return b;
 }
@@ -44,8 +47,8 @@ QScrollBar *bar(QWidget *client, const char *name, int min, int max, int largeCh
     b->setValue(value);
     // A dragged thumb reports its value once, on release.
     b->setTracking(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setStyle(barStyle());
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setStyle(columnStyle());
     place(b, 0, top, 735, 250);
     return b;
 }

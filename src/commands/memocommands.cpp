@@ -52,6 +52,9 @@ void MemoCommands::stampTime() {
         memo->setFocus();
     const QString stamp = TimeStamp::text(QDateTime::currentDateTime(), QLocale::system());
     setMemoText(memo, TimeStamp::appended(memoText(memo), stamp));
+    // The caret after the stamp, scrolled into view: in a long memo the user
+    // sees the stamp land and types on after it.
+    memo->moveCursor(QTextCursor::End);
 }
 
 void MemoCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {

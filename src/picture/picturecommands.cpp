@@ -34,12 +34,18 @@ void PictureCommands::showPictureFile() {
 
 void PictureCommands::switchMode() {
     const bool picture = m_controls.modeToggle->isChecked();
+    // The hidden main memo cannot keep the focus: the toggle holds it until
+    // text mode gives it back, where Qt would pass it on to a covered bar.
+    if (picture && m_controls.mainMemo->hasFocus())
+        m_controls.modeToggle->setFocus();
     m_controls.modeToggle->setText(picture ? QStringLiteral("Bmp") : QStringLiteral("Text"));
     m_controls.picturePane->setVisible(picture);
     m_controls.clipButton->setVisible(picture);
     m_controls.pictureSaveButton->setVisible(picture);
     m_controls.mainMemo->setVisible(!picture);
     m_controls.splitBar->setVisible(!picture);
+    if (!picture && m_controls.modeToggle->hasFocus())
+        m_controls.mainMemo->setFocus();
 }
 
 void PictureCommands::clip() {

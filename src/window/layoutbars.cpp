@@ -35,6 +35,19 @@ void LayoutBars::fitMainMemo() {
         Layout::fittedMainMemo(main, clientSize(m_window), buttonColumn()).pixels);
 }
 
+void LayoutBars::applyStored(int sizeStep, int fontSize) {
+    assign(m_controls.sizeBar, sizeStep, &LayoutBars::onSizeBarChange);
+    assign(m_controls.fontBar, fontSize, &LayoutBars::onFontBarChange);
+}
+
+void LayoutBars::assign(QScrollBar *bar, int value, void (LayoutBars::*handler)()) {
+    const int before = bar->value();
+    bar->setValue(value);
+    // A bar raises no change for the value it holds.
+    if (bar->value() == before)
+        (this->*handler)();
+}
+
 void LayoutBars::onSizeBarChange() {
     const QSizeF outer = Layout::outerSizeOfStep(m_controls.sizeBar->value());
     m_window.setOuterSizeTwips(outer.width(), outer.height());

@@ -28,6 +28,10 @@ public:
 
     // The main memo fit against the window's current client area.
     void fitMainMemo();
+    // Start-up: the stored size step and font size given to their bars, and
+    // each bar's handler run even where the bar held the value already, so
+    // that the window takes the stored size and the memos the stored font.
+    void applyStored(int sizeStep, int fontSize);
 
     // The size bar: the window's outer size for the size step, the main memo
     // fit against the new client area, then the split layout.
@@ -41,6 +45,8 @@ public:
 private:
     // The button column's width in twips.
     double buttonColumn() const;
+    // Gives bar the value, and runs handler if that changed nothing.
+    void assign(QScrollBar *bar, int value, void (LayoutBars::*handler)());
 
     Controls m_controls;
     WindowHost &m_window;

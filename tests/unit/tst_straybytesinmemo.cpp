@@ -1,5 +1,5 @@
-#include "window/memotext.h"
 #include "storage/memocodec.h"
+#include "window/memotext.h"
 
 #include <QImage>
 #include <QPlainTextEdit>

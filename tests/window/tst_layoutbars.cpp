@@ -57,16 +57,18 @@ void TestLayoutBars::startupOutcomes_data() {
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QSizeF>("client");
     QTest::addColumn<QRect>("main");
-    QTest::addColumn<int>("font"); // 0: the memos keep the default font
+    QTest::addColumn<int>("font");
 
-    QTest::newRow("nothing stored: step 1, default font")
-        << QByteArray() << QSize(253, 190) << QSizeF(3705, 2760) << singleMain << 0;
-    QTest::newRow("size 2: design size keeps the start-up fit")
-        << stored(2, 9) << QSize(279, 273) << QSizeF(4095, 4005) << QRect(48, 0, 224, 267) << 0;
-    QTest::newRow("size 3, font 12: both handlers run")
+    // Both handlers run at every start, also for the values the bars hold
+    // when the window is made (size 2, font 9).
+    QTest::newRow("nothing stored: step 1, font 9")
+        << QByteArray() << QSize(253, 190) << QSizeF(3705, 2760) << singleMain << 9;
+    QTest::newRow("size 2, font 9: step 2's size, not the design size")
+        << stored(2, 9) << QSize(507, 380) << QSizeF(7515, 5610) << fittedMain({507, 380}) << 9;
+    QTest::newRow("size 3, font 12")
         << stored(3, 12) << QSize(760, 570) << QSizeF(11310, 8460) << fittedMain({760, 570}) << 12;
-    QTest::newRow("size 2, font 30: only the font handler runs")
-        << stored(2, 30) << QSize(279, 273) << QSizeF(4095, 4005) << QRect(48, 0, 224, 267) << 30;
+    QTest::newRow("size 2, font 30")
+        << stored(2, 30) << QSize(507, 380) << QSizeF(7515, 5610) << fittedMain({507, 380}) << 30;
 }
 
 void TestLayoutBars::startupOutcomes() {
@@ -88,14 +90,11 @@ void TestLayoutBars::startupOutcomes() {
     QCOMPARE(m.splitBar->value(), 0);
     QVERIFY(m.subMemo->isHidden());
     QCOMPARE(m.subMemo->geometry(), designSub);
-    if (font == 0) {
-        QVERIFY(!m.mainMemo->testAttribute(Qt::WA_SetFont));
-        QVERIFY(!m.subMemo->testAttribute(Qt::WA_SetFont));
-        QCOMPARE(m.mainMemo->font(), QApplication::font(m.mainMemo));
-    } else {
-        QCOMPARE(m.mainMemo->font().pointSizeF(), double(font));
-        QCOMPARE(m.subMemo->font().pointSizeF(), double(font));
-    }
+    // Set by the font handler, not the default font that may be as large.
+    QVERIFY(m.mainMemo->testAttribute(Qt::WA_SetFont));
+    QVERIFY(m.subMemo->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(m.mainMemo->font().pointSizeF(), double(font));
+    QCOMPARE(m.subMemo->font().pointSizeF(), double(font));
 }
 
 void TestLayoutBars::sizeBarClicks_data() {
@@ -111,10 +110,8 @@ void TestLayoutBars::sizeBarClicks_data() {
     QTest::newRow("trough right 1 -> 2")
         << 1 << QStyle::SC_ScrollBarAddPage << 2 << QSize(507, 380);
     QTest::newRow("trough left 3 -> 2") << 3 << QStyle::SC_ScrollBarSubPage << 2 << QSize(507, 380);
-    QTest::newRow("trough left from the design size 2 -> 1")
-        << 2 << QStyle::SC_ScrollBarSubPage << 1 << QSize(253, 190);
-    QTest::newRow("right arrow from the design size 2 -> 3")
-        << 2 << QStyle::SC_ScrollBarAddLine << 3 << QSize(760, 570);
+    QTest::newRow("trough left 2 -> 1") << 2 << QStyle::SC_ScrollBarSubPage << 1 << QSize(253, 190);
+    QTest::newRow("right arrow 2 -> 3") << 2 << QStyle::SC_ScrollBarAddLine << 3 << QSize(760, 570);
 }
 
 void TestLayoutBars::sizeBarClicks() {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +51,7 @@ private slots:
     void shortcutsActWhileTheMenuIsClosed();
     void stampGoesIntoTheMainMemoFromTheSubMemo();
     void stampInPictureModeKeepsTheFocus();
+    void stampInALongMemoIsInView();
     void clearing_data();
     void clearing();
     void aboutBox();
@@ -223,9 +225,34 @@ void TestMemoCommands::stampInPictureModeKeepsTheFocus() {
                             QDateTime::currentDateTime()));
     QVERIFY(w.controls().mainMemo->isHidden());
     QCOMPARE(QApplication::focusWidget(), w.controls().modeToggle);
+    // The caret waits after the stamp all the same.
+    const QPlainTextEdit *memo = w.controls().mainMemo;
+    QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
     // Nor does the main memo take the focus later, when text mode shows it.
     w.controls().mainMemo->show();
     QCOMPARE(QApplication::focusWidget(), w.controls().modeToggle);
+}
+
+// The stamp lands below the last line the user sees; the view follows it and
+// the caret waits after it.
+void TestMemoCommands::stampInALongMemoIsInView() {
+    MemoWindowFixture f;
+    MemoWindow &w = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPlainTextEdit *memo = w.controls().mainMemo;
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines.append(u"line %1"_s.arg(i));
+    setMemoText(memo, lines.join(u'\n'));
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+
+    w.controls().stampTimeAction->trigger();
+    // The caret at the very end, and the line it stands in wholly in view.
+    QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
+    QVERIFY(memo->verticalScrollBar()->value() > 0);
+    QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+    QTest::keyClicks(memo, u"Z"_s);
+    QVERIFY(memoText(memo).endsWith(u'Z'));
 }
 
 void TestMemoCommands::clearing_data() {

@@ -20,7 +20,7 @@ class TestStartupShutdown : public QObject {
 private slots:
     void storedSettingsReachTheBars_data();
     void storedSettingsReachTheBars();
-    void designSizeKeepsTheStartupFit();
+    void storedStepTwoGivesItsSize();
     void startShowsMemoAndHoldsPicture();
     void startWithoutFilesIsEmpty();
     void saveWritesMemoAndNothingElse();
@@ -65,16 +65,18 @@ void TestStartupShutdown::storedSettingsReachTheBars() {
     QCOMPARE(w.pos(), QPoint(0, 0));
 }
 
-void TestStartupShutdown::designSizeKeepsTheStartupFit() {
+// The size bar holds 2 when the window is made; the stored 2 resizes all the
+// same, from the design size to step 2's.
+void TestStartupShutdown::storedStepTwoGivesItsSize() {
     MemoWindowFixture f;
     f.storeSettings("[vl]\nsize=2\nfont=9\n");
     MemoWindow &w = f.start();
-    // Client 4095 x 4005 twips, frame 3 pixels a side.
-    QCOMPARE(w.size(), QSize(273 + 6, 267 + 6));
-    QCOMPARE(w.clientWidthTwips(), 4095.0);
-    QCOMPARE(w.clientHeightTwips(), 4005.0);
+    // Outer 7600 x 5700 twips in whole pixels, frame 3 pixels a side.
+    QCOMPARE(w.size(), QSize(501 + 6, 374 + 6));
+    QCOMPARE(w.clientWidthTwips(), 7515.0);
+    QCOMPARE(w.clientHeightTwips(), 5610.0);
     // The main memo fills the client area right of the button column.
-    QCOMPARE(w.controls().mainMemo->geometry(), QRect(48, 0, 224, 267));
+    QCOMPARE(w.controls().mainMemo->geometry(), QRect(48, 0, 452, 374));
 }
 
 void TestStartupShutdown::startShowsMemoAndHoldsPicture() {

@@ -1,3 +1,4 @@
+#include "barclick.h"
 #include "memowindowfixture.h"
 
 #include "window/memotext.h"
@@ -15,6 +16,36 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Points of a button's face that its caption never covers: the top and the
+// bottom row inside the bevel, at the left edge, the middle and the right edge.
+QList<QPoint> faceEdges(QSize size) {
+    const int left = 3, middle = size.width() / 2, right = size.width() - 4;
+    const int top = 3, bottom = size.height() - 4;
+    return {{left, top},    {middle, top},    {right, top},
+            {left, bottom}, {middle, bottom}, {right, bottom}};
+}
+
+// The colour that most pixels of the area show.
+QColor commonestColour(const QImage &image, QRect area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    return QColor(commonest);
+}
+
+int grey(QColor colour) {
+    return qGray(colour.rgb());
+}
+
+} // namespace
+
 // The window as it is created, before start-up changes anything.
 class TestWindowControls : public QObject {
     Q_OBJECT
@@ -25,8 +56,12 @@ private slots:
     }
     void controls_data();
     void controls();
+    void facesShowTheirColours_data() { controls_data(); }
+    void facesShowTheirColours();
     void bars_data();
     void bars();
+    void barsShowTroughAndThumb_data() { bars_data(); }
+    void barsShowTroughAndThumb();
     void memosDoNotWrap();
     void stackingOrder();
     void tabOrder();
@@ -91,6 +126,35 @@ void TestWindowControls::controls() {
     QCOMPARE(button->isCheckable(), name == u"Check1"_s);
 }
 
+// Each face shows its back colour, solid, raised, pressed and (the toggle)
+// checked; pressed and checked turn the bevel's light left edge dark.
+void TestWindowControls::facesShowTheirColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    auto *button = qobject_cast<QPushButton *>(control(name));
+    QVERIFY(button);
+    const QPoint leftEdge(0, button->height() / 2);
+    const QColor raisedEdge = button->grab().toImage().pixelColor(leftEdge);
+
+    enum State { Raised, Pressed, Checked };
+    for (State state : {Raised, Pressed, Checked}) {
+        if (state == Checked && !button->isCheckable())
+            continue;
+        button->setDown(state == Pressed);
+        button->setChecked(state == Checked);
+        const QImage face = button->grab().toImage();
+        for (QPoint at : faceEdges(face.size()))
+            QVERIFY2(face.pixelColor(at) == colour,
+                     qPrintable(u"state %1 at %2,%3"_s.arg(state).arg(at.x()).arg(at.y())));
+        const QRect centre = face.rect().adjusted(6, 6, -6, -6);
+        QCOMPARE(commonestColour(face, centre), colour);
+        if (state == Raised)
+            QVERIFY(grey(face.pixelColor(leftEdge)) > grey(colour) - 16);
+        else
+            QVERIFY(grey(face.pixelColor(leftEdge)) < grey(raisedEdge) - 64);
+    }
+}
+
 void TestWindowControls::bars_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("min");
@@ -121,6 +185,23 @@ void TestWindowControls::bars() {
     QVERIFY(!bar->hasTracking());
     QCOMPARE(bar->geometry(), QRect(0, top, 49, 17)); // 250 twips is 16.7 pixels
     QVERIFY(!bar->isHidden());
+}
+
+// A thumb a user can see and grab, in a trough of another shade.
+void TestWindowControls::barsShowTroughAndThumb() {
+    QFETCH(QString, name);
+    auto *bar = qobject_cast<QScrollBar *>(control(name));
+    QVERIFY(bar);
+    const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect trough =
+        barPart(bar, QStyle::SC_ScrollBarAddPage) | barPart(bar, QStyle::SC_ScrollBarSubPage);
+    QVERIFY(thumb.width() >= 8);
+    QVERIFY(trough.width() > thumb.width());
+    const QImage image = bar->grab().toImage();
+    const QColor thumbFace = image.pixelColor(thumb.center());
+    const QColor troughFace = commonestColour(image, barPart(bar, QStyle::SC_ScrollBarAddPage));
+    QVERIFY2(std::abs(grey(thumbFace) - grey(troughFace)) >= 24,
+             qPrintable(u"thumb %1, trough %2"_s.arg(thumbFace.name(), troughFace.name())));
 }
 
 void TestWindowControls::memosDoNotWrap() {

@@ -182,6 +182,89 @@ take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
 memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
 
+# An ordinary user for what root must not be: root writes anywhere, and the
+# input method's conversion server refuses to run as root. Under root the
+# commands run as nobody, in a home of nobody's own inside the test's folder;
+# under any other user they run as that user. as_user runs a command so.
+user_home="$work/user"
+prepare_user() {
+    mkdir -p "$user_home/.config" "$user_home/run"
+    chmod 700 "$user_home/run"
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 755 "$work"
+        # An X server that asks for a cookie gets it from a copy the user can read.
+        if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
+            cp "$XAUTHORITY" "$user_home/.Xauthority"
+            export XAUTHORITY="$user_home/.Xauthority"
+        fi
+        chown -R 65534:65534 "$user_home"
+    fi
+}
+as_user() { # as_user [NAME=VALUE...] COMMAND [ARG...]
+    "${user_run[@]}" "$@"
+}
+# The command line before as_user's arguments, for commands whose process id
+# must be the program's own (a shell function sent to the background forks).
+user_run=(env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_DATA_HOME="$user_home/.local/share"
+    XDG_RUNTIME_DIR="$user_home/run")
+[ "$(id -u)" -ne 0 ] || user_run+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+user_run+=(env)
+
+# Starts the installed memo pad as that user, with the given environment.
+start_app_as_user() { # start_app_as_user [NAME=VALUE...]
+    "${user_run[@]}" "$@" "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
+    app_pid=$!
+    wait_until "${start_timeout:-10}" window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
+    window=$(memo_window)
+    sleep 0.3
+}
+
+# A D-Bus session of the user's own, for the commands given "$bus" among
+# their variables; it ends with the test.
+start_session_bus() {
+    "${user_run[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    extra_pids+=($!)
+    wait_until 10 test -s "$work/bus" || fail "the session bus did not start"
+    bus="DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")"
+}
+
+# What the memo pad tells assistive technology of its windows, one object to
+# a line: its role, a tab and its name. The program must have been started
+# with "$bus" and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+accessible_tree() { as_user "$bus" "$VLPAD_BUILD_DIR/tests/x11/accessibletree" "$app_pid"; }
+
+# The texts of the message box with the given title, once it is shown, one
+# control to a line (line breaks within a text written as \n).
+box_in_tree() { accessible_tree | grep -qxP " *alert message\t\Q$1\E"; }
+box_text() { # box_text TITLE
+    wait_until 10 box_in_tree "$1" || fail "no message box titled $1 reached assistive technology"
+    accessible_tree | awk -v title="$1" -F '\t' '
+        box && match($1, /^ */) && RLENGTH <= depth { box = 0 }
+        box && $2 != "" { print $2 }
+        $1 ~ /^ *alert message$/ && $2 == title { box = 1; match($1, /^ */); depth = RLENGTH }'
+}
+
+# True while the memo window has the keyboard focus of the X server.
+window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+
+# The colour that most pixels of a screen area show, as "r g b".
+area_colour() { # area_colour X Y WIDTH HEIGHT
+    import -window root -crop "$3x$4+$1+$2" -depth 8 -format %c histogram:info:- | sort -rn |
+        head -n 1 | sed -E 's/^ *[0-9]+: *\( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/'
+}
+
+# True when two "r g b" colours differ by at most TOLERANCE (default 6) in
+# each channel.
+colour_near() { # colour_near "R G B" "R G B" [TOLERANCE]
+    awk -v a="$1" -v b="$2" -v t="${3:-6}" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -t || d > t || y[i] == "") exit 1 }
+    }'
+}
+
+# The grey value (0 to 255) of an "r g b" colour.
+colour_grey() { awk -v c="$1" 'BEGIN { split(c, x, " "); printf "%d", 0.299 * x[1] + 0.587 * x[2] + 0.114 * x[3] }'; }
+
 # Starts an X server and a window manager of the test's own and points
 # DISPLAY at them, for a test that ends the server; the server's pid is in
 # private_x_pid.

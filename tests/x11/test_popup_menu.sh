@@ -17,7 +17,9 @@ expect_eq "$(pointer)" "27 33" "pointer on the Menu button"
 xdotool key Escape
 wait_until 5 menu_closed || fail "Escape did not close the menu"
 
-# The click left the keyboard focus on Menu; Space presses it.
+# The click left the keyboard focus in the memo. Shift+Tab goes back from
+# the main memo to Menu, the last of the tab order, and Space presses it.
+xdotool key shift+Tab
 xdotool mousemove 180 140
 xdotool key space
 wait_until 5 menu_window >/dev/null || fail "Space on Menu did not open the popup menu"

@@ -12,6 +12,11 @@ expect_size() { # expect_size "W H" WHAT
 
 # The width in pixels of the text in the main memo's first line: the dark
 # pixels of a strip inside the memo, left of its scroll bar at size step 1.
+# The caret, which blinks while the user types, stands lines below the strip.
+type_line() {
+    xdotool type --delay 20 'MMMMMM'
+    xdotool key Return Return Return
+}
 text_width() {
     import -window root png:- | convert - -crop 170x40+$((3 + 51))+$((3 + 2)) +repage \
         -colorspace Gray -threshold 50% -trim -format '%w' info:
@@ -19,7 +24,7 @@ text_width() {
 
 start_app
 expect_size "253 190" "a first start"
-xdotool type --delay 20 'MMMMMM'
+type_line
 sleep 0.3
 default_width=$(text_width)
 
@@ -51,10 +56,16 @@ grep -qx 'font=19' "$settings_file" || fail "font size not stored: $(cat "$setti
 
 start_app
 expect_size "760 570" "size step 3 at the next start"
-xdotool type --delay 20 'MMMMMM'
-# A click on the font bar's thumb moves nothing but takes the focus, so the
-# memo's text cursor is gone as it was before End.
-click_client 24 144
+type_line
 sleep 0.3
 width=$(text_width)
 expect_eq "$width" "$chosen_width" "text width in pixels with the stored font size at start"
+
+# A stored size step of 2, the size bar's value when the window is made,
+# gives step 2's size all the same.
+click_client 24 76 # End
+answer_box Vellon Escape
+wait_app_exit
+printf '[vl]\nsize=2\nfont=9\n' >"$settings_file"
+start_app
+expect_size "507 380" "size step 2 stored"

@@ -5,24 +5,11 @@ source "$(dirname "$0")/lib.sh"
 install_app
 printf 'old\r\n' >"$memo_file"
 
-if [ "$(id -u)" -eq 0 ]; then
-    # Root writes anywhere: run the memo pad as nobody instead, in a home of
-    # nobody's own, beside a folder that stays root's.
-    chmod 755 "$work"
-    user_home="$work/nobody"
-    mkdir -p "$user_home/run"
-    chown -R 65534:65534 "$user_home"
-    chmod 700 "$user_home/run"
-    HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_RUNTIME_DIR="$user_home/run" \
-        setpriv --reuid=65534 --regid=65534 --clear-groups "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
-    app_pid=$!
-    wait_until 10 window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
-    window=$(memo_window)
-    sleep 0.3
-else
-    chmod a-w "$app_dir"
-    start_app
-fi
+# Root writes anywhere: the memo pad runs as an ordinary user, beside a
+# folder that stays root's, or loses its write permission.
+prepare_user
+[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
+start_app_as_user
 
 xdotool type --delay 20 'new '
 click_client 24 53 # Save
@@ -30,4 +17,4 @@ answer_box Vellon Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
 expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"
-chmod u+w "$app_dir"
+[ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Under a Japanese locale the texts that come from the platform speak
+# Japanese: Qt's context menus in the memos, and the reasons in the notices
+# of a failed save, from Qt's catalogue or from the system's.
+source "$(dirname "$0")/lib.sh"
+install_app
+prepare_user
+# No memo file, and the program's folder stays root's or loses its write
+# permission: the memo file cannot be made.
+[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
+start_session_bus
+start_app_as_user "$bus" LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Qt's Japanese catalogue is in the program (the in-process tests read the
+# menus' entries from it), and a right click opens the menu that shows them.
+grep -q '/qtbase_ja\.qm$' "/proc/$app_pid/maps" || fail "Qt's Japanese translations are not loaded"
+click_client 120 60 3
+wait_until 5 menu_window >/dev/null || fail "the memo's context menu did not open"
+screens="$VLPAD_BUILD_DIR/tests/x11/screens"
+mkdir -p "$screens"
+screenshot "$work/context_menu.png"
+cp "$work/context_menu.png" "$screens/japanese_context_menu.png"
+xdotool key Escape
+menu_closed() { ! menu_window >/dev/null; }
+wait_until 5 menu_closed || fail "the context menu did not close"
+
+# Each notice names the failure and the file, then the reason: for a folder
+# that refuses the new file Qt's own words, for a size limit the system's.
+expect_reason() { # expect_reason REASON
+    local text
+    text=$(box_text Vellon)
+    grep -qF "\\n$1" <<<"$text" || fail "the notice does not give the reason $1: $text"
+    answer_box Vellon Return
+    wait_until 5 bash -c "! xdotool search --all --onlyvisible --pid $app_pid --name '^Vellon\$' >/dev/null" ||
+        fail "the notice did not close"
+}
+xdotool type --delay 20 'new '
+click_client 24 53 # Save
+expect_reason '許可されていません'
+
+if [ "$(id -u)" -eq 0 ]; then
+    chown 65534:65534 "$app_dir"
+else
+    chmod u+w "$app_dir"
+fi
+as_user prlimit --pid "$app_pid" --fsize=1:
+click_client 24 53 # Save
+expect_reason 'ファイルが大きすぎます'
+app_running || fail "the failed saves ended the program"
+[ ! -e "$memo_file" ] || fail "a failed save left a memo file: $(file_bytes "$memo_file")"
