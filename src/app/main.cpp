@@ -3,6 +3,7 @@
 #include "app/platformtranslations.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
 #include "storage/recoveryfile.h"
 #include "window/caretblink.h"
@@ -49,6 +50,9 @@ int main(int argc, char *argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
     pad.start();
+    // Qt's X11 plugin ends the program with exit(1) from inside the event
+    // loop when the connection to the X server breaks.
+    UnexpectedExit windowSystemLost([&pad] { pad.windowSystemLost(); });
     const int status = app.exec();
     // A loop ended from outside (the session manager) unloads the window
     // all the same: the settings are stored and the unsaved text kept.

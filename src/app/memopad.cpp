@@ -102,9 +102,18 @@ void MemoPad::readSettings() {
 void MemoPad::unloaded() {
     // However the window is closed, the size step and the font size are
     // stored; the memo is saved only by the commands that say so.
-    const WindowControls &c = m_window.controls();
-    m_settings.write(c.sizeBar->value(), c.fontBar->value());
-    c.cornerTimer->stop();
+    storeSettings();
+    m_window.controls().cornerTimer->stop();
     m_recovery->writeNow();
     emit ended();
+}
+
+void MemoPad::windowSystemLost() {
+    storeSettings();
+    m_recovery->writeNow();
+}
+
+void MemoPad::storeSettings() {
+    const WindowControls &c = m_window.controls();
+    m_settings.write(c.sizeBar->value(), c.fontBar->value());
 }

@@ -29,6 +29,12 @@ public:
     // is up, the offer of a recovery copy left by an earlier run.
     void start();
 
+    // The window system went away and the program ends without its window:
+    // the settings are stored where they still can be and the unsaved text
+    // goes to the recovery copy; the memo file is left as it was. The last
+    // of the program's code that runs on that way out.
+    void windowSystemLost();
+
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
@@ -41,6 +47,7 @@ private:
     void buildSubsystems();
     void readSettings();
     void unloaded();
+    void storeSettings();
 
     StoredSettings m_settings;
     UserPrompts &m_prompts;

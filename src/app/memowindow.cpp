@@ -33,6 +33,8 @@ MemoWindow::MemoWindow(QWidget *parent)
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
+    // The window has no caption to read out.
+    setAccessibleName(QStringLiteral("vlpad"));
     setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
@@ -82,6 +84,7 @@ void MemoWindow::closeEvent(QCloseEvent *event) {
 
 void MemoWindow::showEvent(QShowEvent *event) {
     X11WindowState::keepOffTaskbar(this);
+    X11WindowState::keepOnAllWorkspaces(this);
     QWidget::showEvent(event);
 }
 

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 void place(QWidget *control, double left, double top, double width, double height) {
@@ -68,6 +70,14 @@ QAction *entry(QMenu *menu, const char *name, const QString &caption) {
     return action;
 }
 
+// What a screen reader says about a control: its name (a button is named by
+// its caption) and what it is for.
+void forScreenReaders(QWidget *control, const QString &name, const QString &description) {
+    if (!name.isEmpty())
+        control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
 void separator(QMenu *menu, const char *name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
@@ -114,6 +124,20 @@ WindowControls WindowControls::build(QWidget *window, QWidget *client) {
         m.subMemo,    m.splitBar,   m.menuButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    forScreenReaders(m.mainMemo, u"メインメモ"_s, u"Saveでファイルに保存するメモ"_s);
+    forScreenReaders(m.subMemo, u"サブメモ"_s, u"保存しない下書きのメモ"_s);
+    forScreenReaders(m.picturePane, u"画像"_s, u"クリップボードから取り込んだ画像"_s);
+    forScreenReaders(m.sizeBar, u"ウィンドウの大きさ"_s, u"ウィンドウの大きさを4段階から選ぶ"_s);
+    forScreenReaders(m.fontBar, u"文字の大きさ"_s, u"メモの文字の大きさを9から30ポイントで選ぶ"_s);
+    forScreenReaders(m.splitBar, u"サブメモの位置"_s, u"サブメモを隠すか、右か下に置く"_s);
+    forScreenReaders(m.menuButton, {}, u"メニューを開く"_s);
+    forScreenReaders(m.saveButton, {}, u"メインメモをファイルに保存する"_s);
+    forScreenReaders(m.endButton, {}, u"保存するか尋ねてから終了する"_s);
+    forScreenReaders(m.awayButton, {}, u"ウィンドウを隠す。画面の左上隅にポインタを置くと戻る"_s);
+    forScreenReaders(m.modeToggle, {}, u"メインメモと画像の表示を切り替える"_s);
+    forScreenReaders(m.clipButton, {}, u"クリップボードの画像を取り込む"_s);
+    forScreenReaders(m.pictureSaveButton, {}, u"画像をファイルに保存する"_s);
 
     m.cornerTimer = new QTimer(window);
     m.cornerTimer->setObjectName(QStringLiteral("Timer1"));

@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -42,12 +45,87 @@ void addStates(QWidget *window, std::initializer_list<QByteArray> names) {
     xcb_flush(connection);
 }
 
+// _NET_WM_DESKTOP's value for a window on every workspace.
+constexpr uint32_t allWorkspaces = 0xFFFFFFFF;
+
+// A window's or the root window's CARDINAL property; nothing where it is not
+// set, as on a window manager without workspaces.
+std::optional<uint32_t> cardinal(xcb_connection_t *connection, xcb_window_t window,
+                                 const QByteArray &property) {
+    const auto reply = Xcb::readProperty(connection, window, atom(connection, property), 4);
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL ||
+        xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window) {
+    const auto reply = Xcb::owned(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The window manager owns a mapped window's _NET_WM_DESKTOP and
+// _NET_WM_STATE; it changes them on a client message to the root window.
+void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
+                      const QByteArray &type, std::array<uint32_t, 5> data) {
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(connection, type);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+}
+
 } // namespace
 
 namespace X11WindowState {
 
 void keepOffTaskbar(QWidget *window) {
     addStates(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+}
+
+void keepOnAllWorkspaces(QWidget *window) {
+    xcb_connection_t *connection = Xcb::qtConnection();
+    if (!connection)
+        return;
+    addStates(window, {"_NET_WM_STATE_STICKY"});
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+        atom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
+    xcb_flush(connection);
+}
+
+bool onCurrentWorkspace(QWidget *window) {
+    xcb_connection_t *connection = Xcb::qtConnection();
+    if (!connection)
+        return true;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto current = cardinal(connection, rootOf(connection, id), "_NET_CURRENT_DESKTOP");
+    const auto workspace = cardinal(connection, id, "_NET_WM_DESKTOP");
+    return !current || !workspace || *workspace == allWorkspaces || *workspace == *current;
+}
+
+void bringToCurrentWorkspace(QWidget *window) {
+    xcb_connection_t *connection = Xcb::qtConnection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(connection, id);
+    constexpr uint32_t fromApplication = 1, add = 1;
+    // The current workspace first, for a window manager that cannot put a
+    // window on all of them; the window manager takes the requests in turn.
+    if (const auto current = cardinal(connection, root, "_NET_CURRENT_DESKTOP"))
+        askWindowManager(connection, root, id, "_NET_WM_DESKTOP",
+                         {*current, fromApplication, 0, 0, 0});
+    askWindowManager(connection, root, id, "_NET_WM_DESKTOP",
+                     {allWorkspaces, fromApplication, 0, 0, 0});
+    askWindowManager(connection, root, id, "_NET_WM_STATE",
+                     {add, atom(connection, "_NET_WM_STATE_STICKY"), 0, fromApplication, 0});
+    xcb_flush(connection);
 }
 
 } // namespace X11WindowState

@@ -2,13 +2,27 @@
 
 class QWidget;
 
-// The window states that Qt cannot ask for on X11. Window managers drop
-// _NET_WM_STATE when a window is withdrawn, so each of these runs before
-// every map; Qt merges its own states into what it finds there. Each does
-// nothing on any other platform.
+// The window states that Qt cannot ask for on X11. Each does nothing on any
+// other platform.
 namespace X11WindowState {
+
+// Window managers drop _NET_WM_STATE and _NET_WM_DESKTOP when a window is
+// withdrawn, so these two run before every map; Qt merges its own states
+// into what it finds there.
 
 // Keeps the window off the task bar and the pager.
 void keepOffTaskbar(QWidget *window);
+// Puts the window on every workspace. A window manager without workspaces
+// ignores it.
+void keepOnAllWorkspaces(QWidget *window);
+
+// For a mapped window, which the window manager moves on request.
+
+// Whether the window is on the workspace the user is on: true where there
+// are no workspaces and on any other platform.
+bool onCurrentWorkspace(QWidget *window);
+// Asks the window manager to put the window on the workspace the user is
+// on, and on every workspace where it can.
+void bringToCurrentWorkspace(QWidget *window);
 
 } // namespace X11WindowState

@@ -1,12 +1,17 @@
-# Puts the desktop entry and the icon into the user's data folder, pointing at
-# the program where this install put it.
-if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
-    set(data_dir "$ENV{XDG_DATA_HOME}")
-else()
-    set(data_dir "$ENV{HOME}/.local/share")
+# Installs the desktop entry and the icon under the prefix, the entry naming
+# the program by the absolute path it has once installed (DESTDIR only stages
+# the files, so it is no part of that path).
+set(exe "${CMAKE_INSTALL_PREFIX}/vlpad")
+# An Exec value is split at spaces and reads some characters specially: such
+# a path goes in double quotes, with ", `, $ and \ escaped inside them; then
+# the entry's own string escape doubles every backslash, and % is doubled
+# because it starts a field code.
+if(exe MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
+    string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exe "${exe}")
+    set(exe "\"${exe}\"")
 endif()
-set(data_dir "$ENV{DESTDIR}${data_dir}")
-set(VLPAD_INSTALLED_EXE "${CMAKE_INSTALL_PREFIX}/vlpad")
-configure_file("${VLPAD_DESKTOP_IN}" "${data_dir}/applications/vlpad.desktop" @ONLY)
-file(INSTALL "${VLPAD_ICON}" DESTINATION "${data_dir}/icons/hicolor/scalable/apps")
-message(STATUS "Installing: ${data_dir}/applications/vlpad.desktop")
+string(REPLACE "\\" "\\\\" exe "${exe}")
+string(REPLACE "%" "%%" VLPAD_INSTALLED_EXE "${exe}")
+configure_file("${VLPAD_DESKTOP_IN}" "${VLPAD_STAGED_ENTRY}" @ONLY)
+file(INSTALL "${VLPAD_STAGED_ENTRY}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+file(INSTALL "${VLPAD_ICON}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/scalable/apps")

@@ -1,6 +1,7 @@
 #include "window/cornerwatch.h"
 
 #include "layout/cornerarea.h"
+#include "platform/x11windowstate.h"
 #include "window/windowhost.h"
 
 #include <QCursor>
@@ -19,9 +20,15 @@ void CornerWatch::tick() {
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return;
-    // Showing a shown window would take the focus from other programs every
-    // second while the pointer rests there.
-    if (Layout::pointerInCorner(QCursor::pos(primary), primary->geometry().topLeft()) &&
-        !m_window.windowWidget()->isVisible())
+    if (!Layout::pointerInCorner(QCursor::pos(primary), primary->geometry().topLeft()))
+        return;
+    // Showing a window shown here would take the focus from other programs
+    // every second while the pointer rests there.
+    QWidget *window = m_window.windowWidget();
+    if (!window->isVisible()) {
         m_window.showAgain();
+    } else if (!X11WindowState::onCurrentWorkspace(window)) {
+        X11WindowState::bringToCurrentWorkspace(window);
+        m_window.showAgain();
+    }
 }

@@ -5,8 +5,9 @@
 class QTimer;
 class WindowHost;
 
-// The corner watch. At every tick of the corner timer it shows the hidden
-// window when the pointer rests in the primary screen's top-left corner.
+// The corner watch. At every tick of the corner timer, while the pointer
+// rests in the primary screen's top-left corner, it shows the hidden window,
+// or brings a window shown on another workspace to the one the user is on.
 class CornerWatch : public QObject {
     Q_OBJECT
 public:

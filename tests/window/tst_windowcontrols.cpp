@@ -3,6 +3,7 @@
 
 #include "window/memotext.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -64,6 +65,7 @@ private slots:
     void memosDoNotWrap();
     void stackingOrder();
     void tabOrder();
+    void namedForScreenReaders();
     void menuRows();
     void timerTicksEverySecond();
     void windowHasNoCaptionAndAFixedSize();
@@ -247,6 +249,37 @@ void TestWindowControls::tabOrder() {
         w = w->nextInFocusChain();
     } while (w != control(order.first()) && chain.size() < order.size());
     QCOMPARE(chain, order);
+}
+
+void TestWindowControls::namedForScreenReaders() {
+    const auto japanese = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x9fff; });
+    };
+    const auto said = [](QObject *object, QAccessible::Text what) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(what) : QString();
+    };
+    MemoWindow &window = m_fixture->pad->window();
+    QVERIFY(!said(&window, QAccessible::Name).isEmpty());
+
+    // Every control on the client area, so that none added later is missed.
+    const QList<QWidget *> controls =
+        window.clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!controls.isEmpty());
+    QStringList names;
+    for (QWidget *control : controls) {
+        const QString name = said(control, QAccessible::Name);
+        const QString which = control->objectName() + u" named '"_s + name + u'\'';
+        QVERIFY2(!name.isEmpty(), qPrintable(which));
+        QVERIFY2(!names.contains(name), qPrintable(which + u" like another control"_s));
+        names.append(name);
+        // A button's caption names it; what no caption says is said in Japanese.
+        if (!qobject_cast<QPushButton *>(control))
+            QVERIFY2(japanese(name), qPrintable(which));
+        QVERIFY2(japanese(said(control, QAccessible::Description)),
+                 qPrintable(which + u" has no Japanese description"_s));
+    }
 }
 
 void TestWindowControls::menuRows() {

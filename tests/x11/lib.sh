@@ -264,3 +264,50 @@ colour_near() { # colour_near "R G B" "R G B" [TOLERANCE]
 
 # The grey value (0 to 255) of an "r g b" colour.
 colour_grey() { awk -v c="$1" 'BEGIN { split(c, x, " "); printf "%d", 0.299 * x[1] + 0.587 * x[2] + 0.114 * x[3] }'; }
+
+# Starts an X server and a window manager of the test's own and points
+# DISPLAY at them, for a test that ends the server; the server's pid is in
+# private_x_pid.
+start_private_x_server() {
+    local display_file="$work/display.$RANDOM"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+    private_x_pid=$!
+    extra_pids+=("$private_x_pid")
+    wait_until 10 test -s "$display_file" || fail "the private X server did not start"
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    openbox --sm-disable >"$display_file.openbox" 2>&1 &
+    extra_pids+=($!)
+    wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+        fail "openbox did not start on $DISPLAY: $(cat "$display_file.openbox")"
+}
+
+# Ends the test's own X server with a signal, as a logout (TERM) or a crash
+# (KILL) would, and waits until it is gone.
+stop_private_x_server() { # stop_private_x_server SIGNAL
+    kill "-$1" "$private_x_pid"
+    wait "$private_x_pid" 2>/dev/null || true
+}
+
+# Gives the window manager COUNT workspaces for this test; the x11 tests
+# share one server, so the count and the current workspace it had are put
+# back when the test ends, however it ends.
+use_workspaces() { # use_workspaces COUNT
+    local count current
+    count=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
+    current=$(xprop -root _NET_CURRENT_DESKTOP | awk '{print $NF}')
+    # cleanup reads the test's exit status from $?, so it is handed on.
+    trap "status=\$?; set +e; xdotool set_num_desktops $count; xdotool set_desktop $current; (exit \$status); cleanup" EXIT
+    xdotool set_num_desktops "$1"
+    wait_until 5 bash -c "xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q '= $1\$'" ||
+        fail "the window manager did not take $1 workspaces"
+}
+
+current_workspace() { xprop -root _NET_CURRENT_DESKTOP | awk '{print $NF}'; }
+
+# Switches to workspace N (counted from 0) and waits until the window
+# manager is there.
+switch_workspace() { # switch_workspace N
+    xdotool set_desktop "$1"
+    wait_until 5 bash -c "xprop -root _NET_CURRENT_DESKTOP | grep -q '= $1\$'" ||
+        fail "the window manager did not switch to workspace $1"
+}

@@ -13,7 +13,7 @@ xdotool type --delay 20 'x'
 click_client 24 53 # Save
 message_box Vellon >/dev/null
 cmp -s "$memo_file" "$work/old" || fail "the old memo file changed"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"
 answer_box Vellon Return
 app_running || fail "the failed save ended the program"
 
@@ -38,7 +38,7 @@ prlimit --pid "$app_pid" --fsize=65536:
 click_client 24 172 # G-Save
 message_box Vellon >/dev/null
 cmp -s "$picture_file" "$work/old.bmp" || fail "the old picture file changed"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
 answer_box Vellon Return
 prlimit --pid "$app_pid" --fsize=unlimited:
 click_client 24 172 # G-Save
