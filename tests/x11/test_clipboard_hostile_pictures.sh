@@ -9,7 +9,7 @@ yellow="240 220 20"
 convert -size 20x20 "xc:rgb(${yellow// /,})" BMP3:"$picture_file"
 pictures="$work/pictures"
 mkdir -p "$pictures"
-QT_QPA_PLATFORM=offscreen "$VLPAD_BUILD_DIR/tests/x11/hostilepictures" "$pictures" 2>/dev/null ||
+QT_QPA_PLATFORM=offscreen "$VLPAD_BUILD_DIR/tests/pictures/hostilepictures" "$pictures" 2>/dev/null ||
     fail "the hostile pictures could not be written"
 start_app
 expect_eq "$(window_position "$window")" "0 0" "window place"
