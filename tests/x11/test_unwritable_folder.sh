@@ -11,22 +11,26 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     user_home="$work/nobody"
     mkdir -p "$user_home/run"
-    chown -R 65534:65534 "$user_home"
+    chown -R 65534:65534 "$user_home" "$box_texts"
     chmod 700 "$user_home/run"
+    # The memo file is root's too.
+    reason="Existing file $memo_file is not writable"
     HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_RUNTIME_DIR="$user_home/run" \
         setpriv --reuid=65534 --regid=65534 --clear-groups "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
-    wait_until 10 window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
-    window=$(memo_window)
-    sleep 0.3
+    await_window
 else
     chmod a-w "$app_dir"
+    # No file can be made beside the memo file to write it whole.
+    reason="Permission denied"
     start_app
 fi
 
 xdotool type --delay 20 'new '
-click_client 24 53 # Save
-answer_box Vellon Return
+press Save
+answer_box Vellon "テキストを保存できませんでした。
+$memo_file
+$reason" Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
 expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt vlpad " "files beside the program"
