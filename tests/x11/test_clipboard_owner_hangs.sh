@@ -19,9 +19,10 @@ start_app
 expect_eq "$(window_position "$window")" "0 0" "window place"
 
 # Types a letter at the end of the main memo and presses Save; typed_ms is
-# then the milliseconds from the keystroke until the memo file holds it. The
-# place of Save is found beforehand, so that little but the memo pad's own
-# time is measured.
+# then the milliseconds from the keystroke until the memo pad wrote the memo
+# file holding it, by the file's time. Save's place is found beforehand and
+# one xdotool sends the key and the click, so that little but the memo pad's
+# own time is measured.
 typed=""
 typed_ms=""
 save_on_screen=$(control_on_screen Save)
@@ -31,13 +32,9 @@ type_and_save() {
     typed+=x
     local start
     start=$(date +%s%N)
-    xdotool type --delay 0 x
-    xdotool mousemove $save_on_screen click --delay 0 1
-    until [ "$(cat "$memo_file" 2>/dev/null)" = "$typed" ]; do
-        [ $(($(date +%s%N) - start)) -lt 10000000000 ] || fail "the memo file never held '$typed'"
-        sleep 0.002
-    done
-    typed_ms=$((($(date +%s%N) - start) / 1000000))
+    xdotool key --delay 0 x mousemove $save_on_screen click --delay 0 1
+    wait_until 10 memo_file_holds "$typed" || fail "the memo file never held '$typed'"
+    typed_ms=$((($(stat -c %.9Y "$memo_file" | tr -d .) - start) / 1000000))
 }
 expect_typing_shows() { # expect_typing_shows WHEN
     for _ in 1 2 3; do
@@ -49,6 +46,9 @@ expect_typing_shows() { # expect_typing_shows WHEN
 pane_pixel() { pane_colour 0 0; }
 pane_is() { [ "$(pane_pixel)" = "$1" ]; }
 
+# The first save of a run brings in code and pages that later ones find in
+# memory; it is not timed.
+type_and_save
 expect_typing_shows "with the clipboard's owner answering"
 
 take_clipboard silent
