@@ -199,6 +199,7 @@ client_colour() { # client_colour X Y
 }
 # The colour of the picture pane's pixel X Y; the pane begins at client x 48.
 pane_colour() { client_colour $((48 + $1)) "$2"; }
+pane_is() { [ "$(pane_colour "$1" "$2")" = "$3" ]; } # pane_is X Y "R G B"
 
 # A message box that is shown, titled TITLE and written down by the probe:
 # its window id.

@@ -43,8 +43,6 @@ expect_typing_shows() { # expect_typing_shows WHEN
         [ "$typed_ms" -lt 100 ] || fail "typing took $typed_ms ms to show $1"
     done
 }
-pane_pixel() { pane_colour 0 0; }
-pane_is() { [ "$(pane_pixel)" = "$1" ]; }
 
 # The first save of a run brings in code and pages that later ones find in
 # memory; it is not timed.
@@ -78,12 +76,12 @@ wait_hidden Away
 return_by_corner "Away with a silent owner on the clipboard"
 
 to_picture_mode
-expect_eq "$(pane_pixel)" "$yellow" "the pane's picture from the file"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane's picture from the file"
 sleep 1.1 # a tick with the silent owner
 clip_disabled || fail "Clip is enabled with a silent owner on the clipboard"
 press Clip # disabled
 sleep 0.3
-expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip with a silent owner"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip with a silent owner"
 
 take_clipboard stall image/png
 wait_clip_enabled "a PNG listed"
@@ -92,10 +90,10 @@ press Clip # the owner never sends the PNG
 to_text_mode
 expect_typing_shows "while Clip waits for the owner"
 to_picture_mode
-expect_eq "$(pane_pixel)" "$yellow" "the pane while Clip waits"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane while Clip waits"
 # The owner gets 5 seconds to answer.
 sleep_until $((clip_started + 7000000000))
-expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip gave up"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip gave up"
 app_running || fail "the memo pad ended"
 
 offer_text "no picture"
@@ -103,8 +101,8 @@ wait_clip_disabled text
 take_clipboard serve image/png "$work/red.png"
 wait_clip_enabled "a PNG"
 press Clip
-wait_until 2 pane_is "$red" ||
-    fail "Clip did not take the picture of an owner that answers: $(pane_pixel)"
+wait_until 2 pane_is 0 0 "$red" ||
+    fail "Clip did not take the picture of an owner that answers: $(pane_colour 0 0)"
 
 offer_text "no picture"
 wait_clip_disabled text
@@ -114,7 +112,7 @@ press Clip # the PNG comes two seconds later
 to_text_mode
 expect_typing_shows "while a late owner prepares its picture"
 to_picture_mode
-wait_until 4 pane_is "$blue" || fail "the late picture did not reach the pane: $(pane_pixel)"
+wait_until 4 pane_is 0 0 "$blue" || fail "the late picture did not reach the pane: $(pane_colour 0 0)"
 
 offer_text "no picture"
 wait_clip_disabled text
@@ -122,6 +120,6 @@ take_clipboard late image/png "$work/red.png"
 wait_clip_enabled "a late PNG"
 press Clip
 click_client 60 10 # on the picture: reload from the file before the PNG comes
-wait_until 1 pane_is "$yellow" || fail "the reload did not bring the file's picture: $(pane_pixel)"
+wait_until 1 pane_is 0 0 "$yellow" || fail "the reload did not bring the file's picture: $(pane_colour 0 0)"
 sleep 3
-expect_eq "$(pane_pixel)" "$yellow" "the pane after a late picture came behind a reload"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after a late picture came behind a reload"

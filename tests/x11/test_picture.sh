@@ -12,7 +12,6 @@ convert -size 20x10 "xc:rgb(${blue// /,})" "$work/blue.png"
 # The pane's pixels: its first, and the red picture's last at (39, 29).
 pane_first="0 0"
 red_last="39 29"
-pane_is() { [ "$(pane_colour "$1" "$2")" = "$3" ]; } # pane_is X Y COLOUR
 pane_is_not() { ! pane_is "$@"; }
 wait_colour() { # wait_colour X Y COLOUR WHAT
     wait_until 5 pane_is "$1" "$2" "$3" ||
