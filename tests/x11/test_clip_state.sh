@@ -7,13 +7,12 @@ install_app
 start_app
 xdotool mousemove 600 400
 convert -size 8x8 xc:red "$work/red.png"
-text_to_clipboard() { printf 'text' | xclip -selection clipboard -i >/dev/null 2>&1; }
 
 to_picture_mode
 wait_until 1.5 clip_disabled || fail "Clip is enabled with nothing on the clipboard"
 offer_picture "$work/red.png"
 wait_until 1.5 clip_enabled || fail "a PNG on the clipboard did not enable Clip"
-text_to_clipboard
+offer_text text
 wait_until 1.5 clip_disabled || fail "text on the clipboard did not disable Clip"
 
 press Away
