@@ -14,12 +14,11 @@ cmake_options=()
 case "${1:-}" in
 --test)
     # clang and its sanitizer runtime build the sanitized tests; clang-format
-    # checks the source. A Japanese locale, a real input method (fcitx5 with
-    # mozc) and the accessibility bus that tells the notices' texts, on a
-    # D-Bus session.
+    # checks the source. A Japanese locale and a real input method (fcitx5
+    # with mozc) on a D-Bus session.
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
         clang libclang-rt-14-dev clang-format
-        locales dbus at-spi2-core fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+        locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
     ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)

@@ -9,9 +9,10 @@
 //   clipboardowner late TYPE FILE   sends FILE's bytes as TYPE whole, two seconds late
 //   clipboardowner flood TYPE       sends TYPE in pieces (INCR) without end
 //
-// It prints "owner" once it owns the clipboard, "gone after N bytes" when a
-// program that it sends pieces to goes away, and ends when another program
-// takes the clipboard from it.
+// It prints "owner" once it owns the clipboard, "sent N bytes" when it has
+// sent all of a file, "gone after N bytes" when a program that it sends
+// pieces to goes away, and ends when another program takes the clipboard
+// from it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,11 @@ struct Owner {
     std::string bytes;
     std::vector<Pieces> pieces;
 
+    void sentAll() const {
+        std::printf("sent %zu bytes\n", bytes.size());
+        std::fflush(stdout);
+    }
+
     void answer(const xcb_selection_request_event_t &request) {
         xcb_atom_t property = request.property ? request.property : request.target;
         if (request.target == targets) {
@@ -65,6 +71,7 @@ struct Owner {
             sleep(2);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                                 type, 8, uint32_t(bytes.size()), bytes.data());
+            sentAll();
         } else if (request.target == type && (mode == Mode::Flood || bytes.size() > pieceBytes)) {
             const uint32_t least = mode == Mode::Flood ? 0xFFFFFFFFu : uint32_t(bytes.size());
             const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -75,6 +82,7 @@ struct Owner {
         } else if (request.target == type) {
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                                 type, 8, uint32_t(bytes.size()), bytes.data());
+            sentAll();
         } else {
             property = XCB_ATOM_NONE;
         }
@@ -117,6 +125,8 @@ struct Owner {
             transfer.finished = piece.empty();
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, transfer.requestor,
                                 transfer.property, type, 8, uint32_t(piece.size()), piece.data());
+            if (transfer.finished)
+                sentAll();
         }
     }
 };

@@ -19,6 +19,13 @@ unset QT_QPA_PLATFORM
 settings_file="$XDG_CONFIG_HOME/KWR.conf"
 memo_file="$app_dir/_vl.txt"
 picture_file="$app_dir/_vl.bmp"
+# A message box's text cannot be read from outside on X11: a probe that Qt
+# loads into the program writes each box down as it is shown (boxtextprobe.cpp).
+box_texts="$work/boxes"
+mkdir -p "$box_texts"
+export VLPAD_BOX_TEXTS="$box_texts"
+export QT_PLUGIN_PATH="$VLPAD_BUILD_DIR/tests/x11/plugins"
+export QT_QPA_GENERIC_PLUGINS=boxtext
 
 cleanup() {
     local status=$?
@@ -62,6 +69,13 @@ wait_until() { # wait_until SECONDS COMMAND...
     done
 }
 
+# Sleeps until the time NS, in nanoseconds since the epoch as date +%s%N
+# gives; not at all if it has passed.
+sleep_until() { # sleep_until NS
+    local left=$(($1 - $(date +%s%N)))
+    [ "$left" -le 0 ] || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
+}
+
 # The memo pad's top-level window id, visible or not.
 memo_window() {
     xdotool search --all --pid "$app_pid" --class '^vlpad$' 2>/dev/null | head -n 1
@@ -72,13 +86,39 @@ window_mapped() {
     id=$(memo_window) && [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+window_hidden() { ! window_mapped; }
+
+# Waits for the window to hide after WHAT.
+wait_hidden() { # wait_hidden WHAT
+    wait_until 5 window_hidden || fail "$1 did not hide the window"
+}
+
+# Rests the pointer in the screen's top-left corner until the corner watch,
+# which ticks once a second, shows the window again; then moves it away.
+return_by_corner() { # return_by_corner WHAT
+    xdotool mousemove 5 5
+    wait_until 1.5 window_mapped || fail "the corner did not bring the window back after $1"
+    xdotool mousemove 600 400
+}
+
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+# A start that asks a question at once (a recovery copy left behind) gives
+# the keyboard to the box.
+window_or_box_active() { window_active || shown_box Vellon >/dev/null; }
+
+# Waits for the memo pad's window to be shown and to take the keyboard; its
+# id is then in window.
+await_window() {
+    wait_until "${start_timeout:-10}" window_mapped ||
+        fail "the memo window did not appear: $(cat "$work/vlpad.log")"
+    window=$(memo_window)
+    wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard"
+}
+
 start_app() {
     "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
-    wait_until "${start_timeout:-10}" window_mapped || fail "the memo window did not appear"
-    window=$(memo_window)
-    # Let the window manager finish placing and focusing it.
-    sleep 0.3
+    await_window
 }
 
 app_running() { kill -0 "$app_pid" 2>/dev/null; }
@@ -108,20 +148,110 @@ click_client() { # click_client X Y [BUTTON]
     xdotool mousemove $((pos[0] + 3 + $1)) $((pos[1] + 3 + $2)) click "${3:-1}"
 }
 
-# The id of a message box with the given title, once it is shown.
-message_box() { # message_box TITLE
-    local id=""
-    wait_until 10 bash -c "xdotool search --all --onlyvisible --pid $app_pid --name '^$1\$' >/dev/null" ||
-        fail "no message box titled $1"
-    xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" | head -n 1
+# The controls of the button column that the tests press, by their captions:
+# the centre of each button and the parts of the bars, in pixels of the
+# client area. The column keeps its size at every size step.
+declare -gA control_place=(
+    [strip]="24 9" # the strip above Menu, where the window is dragged
+    [Menu]="24 30"
+    [Save]="24 53"
+    [End]="24 76"
+    [Away]="24 100"
+    [Text/Bmp]="24 124"
+    [Clip]="24 148"
+    [G-Save]="24 172"
+    [font-thumb]="24 144"
+    [font-trough-right]="31 144" # right of the thumb at the font bar's lowest values
+    [font-right]="42 144"
+    [size-left]="7 160"
+    [size-right]="42 160"
+    [split-left]="7 176"
+    [split-right]="42 176"
+)
+press() { # press CONTROL [BUTTON]
+    click_client $(control_place "$1") "${2:-1}"
+}
+control_place() { # control_place CONTROL: its place in the client area as "x y"
+    [ -n "${control_place[$1]:-}" ] || fail "no place for a control named $1"
+    echo "${control_place[$1]}"
+}
+# The screen point of a control as "x y", for a test that clicks it with no
+# delay of its own.
+control_on_screen() { # control_on_screen CONTROL
+    local pos place
+    pos=($(window_position "$window"))
+    place=($(control_place "$1"))
+    echo $((pos[0] + 3 + place[0])) $((pos[1] + 3 + place[1]))
 }
 
-# Answers the message box with a key, as a person at the keyboard would.
-answer_box() { # answer_box TITLE KEY
+# Whether two colours "r g b" are within TOLERANCE in each channel; by
+# default 8, as a picture that went through JPEG is of its original.
+colour_near() { # colour_near "R G B" "R G B" [TOLERANCE]
+    local a=($1) b=($2) i d
+    [ ${#a[@]} -eq 3 ] && [ ${#b[@]} -eq 3 ] || return 1
+    for i in 0 1 2; do
+        d=$((a[i] - b[i]))
+        [ ${d#-} -le "${3:-8}" ] || return 1
+    done
+}
+
+# The colour of a pixel of the client area as "r g b".
+client_colour() { # client_colour X Y
+    local pos
+    pos=($(window_position "$window"))
+    pixel_colour $((pos[0] + 3 + $1)) $((pos[1] + 3 + $2))
+}
+# The colour of the picture pane's pixel X Y; the pane begins at client x 48.
+pane_colour() { client_colour $((48 + $1)) "$2"; }
+pane_is() { [ "$(pane_colour "$1" "$2")" = "$3" ]; } # pane_is X Y "R G B"
+
+# A message box that is shown, titled TITLE and written down by the probe:
+# its window id.
+shown_box() { # shown_box TITLE
     local id
-    id=$(message_box "$1")
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null); do
+        if [ -s "$box_texts/$id" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits for a message box titled TITLE and prints its window id.
+message_box() { # message_box TITLE
+    wait_until 10 shown_box "$1" >/dev/null || fail "no message box titled $1 was shown and written down"
+    shown_box "$1"
+}
+
+# What the shown box with window id ID says, its lines joined by LF.
+box_text() { tail -n +2 "$box_texts/$1"; }
+
+# Waits for a message box titled TITLE, checks that it says TEXT (its lines
+# joined by LF) and prints its window id.
+expect_box() { # expect_box TITLE TEXT
+    local id said
+    id=$(message_box "$1") || exit 1
+    said=$(box_text "$id")
+    [ "$said" = "$2" ] || fail "the box titled $1 says '$said', expected '$2'"
+    echo "$id"
+}
+
+box_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# Answers the shown box ID with a key, as a person at the keyboard would, and
+# waits for it to close.
+key_in_box() { # key_in_box ID KEY
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers "$2"
+    wait_until 5 box_closed "$1" || fail "$2 did not close the box saying '$(box_text "$1")'"
+}
+
+# Waits for the box titled TITLE that says TEXT and answers it with KEY.
+answer_box() { # answer_box TITLE TEXT KEY
+    local id
+    id=$(expect_box "$1" "$2")
+    key_in_box "$id" "$3"
 }
 
 screenshot() { import -window root "$1"; }
@@ -152,21 +282,73 @@ menu_window() {
 # Opens the popup menu with the Menu button and chooses its Nth entry from the
 # keyboard (the separators are passed over).
 choose_menu_entry() { # choose_menu_entry N
-    click_client 24 30 # Menu
+    press Menu
     wait_until 5 menu_window >/dev/null || fail "the popup menu did not open"
     local keys=()
     for _ in $(seq "$1"); do keys+=(Down); done
     xdotool key "${keys[@]}" Return
 }
 
-# Clip's caption, the window being in the corner in picture mode: an enabled
-# button draws it dark, a disabled one light grey.
+# Clip's face, peach, covers the grey size bar in picture mode; its left
+# edge shows which one is there.
+clip_shown() {
+    local rgb
+    rgb=($(client_colour 3 155))
+    [ $((rgb[0] - rgb[2])) -gt 25 ]
+}
+clip_hidden() { ! clip_shown; }
+
+# Text/Bmp switches the mode; these wait until the switch shows.
+to_picture_mode() {
+    press Text/Bmp
+    wait_until 5 clip_shown || fail "Text did not switch to picture mode: no Clip"
+}
+to_text_mode() {
+    press Text/Bmp
+    wait_until 5 clip_hidden || fail "Bmp did not switch to text mode: Clip still shows"
+}
+
+# Clip's caption, in picture mode: an enabled button draws it dark, a
+# disabled one light grey.
 clip_enabled() {
-    local darkest
-    darkest=$(import -window root -crop 36x18+8+142 -colorspace gray -format '%[fx:minima]' info:)
+    local pos darkest
+    pos=($(window_position "$window"))
+    darkest=$(import -window root -crop "36x18+$((pos[0] + 3 + 5))+$((pos[1] + 3 + 139))" \
+        -colorspace gray -format '%[fx:minima]' info:)
     awk -v d="$darkest" 'BEGIN { exit !(d < 0.35) }'
 }
 clip_disabled() { ! clip_enabled; }
+
+# The corner watch's tick, once a second, keeps Clip's enabled state: these
+# wait for a tick after the clipboard changed. Clip may still be enabled by
+# the owner before; a test that needs a tick to have seen a new owner puts
+# text on the clipboard first and waits for Clip to be disabled.
+wait_clip_enabled() { # wait_clip_enabled WHAT
+    wait_until 2.5 clip_enabled || fail "Clip is disabled with $1 on the clipboard"
+}
+wait_clip_disabled() { # wait_clip_disabled WHAT
+    wait_until 2.5 clip_disabled || fail "Clip is enabled with $1 on the clipboard"
+}
+
+clipboard_offers() { # clipboard_offers TYPE
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx "$1"
+}
+
+# Puts a picture file on the clipboard as TYPE (a PNG by default): xclip
+# serves it until another owner takes it.
+offer_picture() { # offer_picture FILE [TYPE]
+    local type=${2:-image/png}
+    xclip -quiet -selection clipboard -t "$type" -i "$1" >/dev/null 2>&1 &
+    extra_pids+=($!)
+    wait_until 5 clipboard_offers "$type" || fail "xclip did not offer $1"
+}
+
+# Puts text on the clipboard; xclip serves it until another owner takes it.
+offer_text() { # offer_text TEXT
+    printf %s "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    extra_pids+=($!)
+    wait_until 5 clipboard_offers UTF8_STRING || fail "xclip did not offer '$1'"
+}
 
 # Puts the suite's own clipboard owner on the clipboard, in one of the modes
 # clipboardowner.cpp lists, once it owns it. It serves the clipboard until
@@ -181,6 +363,28 @@ take_clipboard() { # take_clipboard MODE [TYPE [FILE]]
 # The memo pad's memory now and the most it has held at once, in kB.
 memory_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 memory_peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"; }
+
+# Whether the memo file holds TEXT (trailing LFs aside).
+memo_file_holds() { [ -e "$memo_file" ] && [ "$(cat "$memo_file")" = "$1" ]; }
+wait_memo_file() { # wait_memo_file TEXT WHAT
+    wait_until 5 memo_file_holds "$1" || fail "$2: the memo file holds $(file_bytes "$memo_file")"
+}
+
+# Ctrl+Q and Ctrl+S end the program; a click into the memo first, as a
+# window that took seconds to lay out its memo may have been mapped without
+# the focus.
+quit_unsaved() { # quit_unsaved WHAT
+    click_client 150 100
+    xdotool key ctrl+q
+    exit_timeout=60 wait_app_exit
+    expect_eq "$app_status" 0 "$1: exit status"
+}
+save_and_quit() { # save_and_quit WHAT
+    click_client 150 100
+    xdotool key ctrl+s
+    exit_timeout=60 wait_app_exit
+    expect_eq "$app_status" 0 "$1: exit status"
+}
 
 # An ordinary user for what root must not be: root writes anywhere, and the
 # input method's conversion server refuses to run as root. Under root the
@@ -197,7 +401,7 @@ prepare_user() {
             cp "$XAUTHORITY" "$user_home/.Xauthority"
             export XAUTHORITY="$user_home/.Xauthority"
         fi
-        chown -R 65534:65534 "$user_home"
+        chown -R 65534:65534 "$user_home" "$box_texts"
     fi
 }
 as_user() { # as_user [NAME=VALUE...] COMMAND [ARG...]
@@ -214,9 +418,7 @@ user_run+=(env)
 start_app_as_user() { # start_app_as_user [NAME=VALUE...]
     "${user_run[@]}" "$@" "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
-    wait_until "${start_timeout:-10}" window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
-    window=$(memo_window)
-    sleep 0.3
+    await_window
 }
 
 # A D-Bus session of the user's own, for the commands given "$bus" among
@@ -228,22 +430,6 @@ start_session_bus() {
     bus="DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")"
 }
 
-# What the memo pad tells assistive technology of its windows, one object to
-# a line: its role, a tab and its name. The program must have been started
-# with "$bus" and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
-accessible_tree() { as_user "$bus" "$VLPAD_BUILD_DIR/tests/x11/accessibletree" "$app_pid"; }
-
-# The texts of the message box with the given title, once it is shown, one
-# control to a line (line breaks within a text written as \n).
-box_in_tree() { accessible_tree | grep -qxP " *alert message\t\Q$1\E"; }
-box_text() { # box_text TITLE
-    wait_until 10 box_in_tree "$1" || fail "no message box titled $1 reached assistive technology"
-    accessible_tree | awk -v title="$1" -F '\t' '
-        box && match($1, /^ */) && RLENGTH <= depth { box = 0 }
-        box && $2 != "" { print $2 }
-        $1 ~ /^ *alert message$/ && $2 == title { box = 1; match($1, /^ */); depth = RLENGTH }'
-}
-
 # True while the memo window has the keyboard focus of the X server.
 window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 
@@ -251,15 +437,6 @@ window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 area_colour() { # area_colour X Y WIDTH HEIGHT
     import -window root -crop "$3x$4+$1+$2" -depth 8 -format %c histogram:info:- | sort -rn |
         head -n 1 | sed -E 's/^ *[0-9]+: *\( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/'
-}
-
-# True when two "r g b" colours differ by at most TOLERANCE (default 6) in
-# each channel.
-colour_near() { # colour_near "R G B" "R G B" [TOLERANCE]
-    awk -v a="$1" -v b="$2" -v t="${3:-6}" 'BEGIN {
-        split(a, x, " "); split(b, y, " ")
-        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < -t || d > t || y[i] == "") exit 1 }
-    }'
 }
 
 # The grey value (0 to 255) of an "r g b" colour.

@@ -9,32 +9,21 @@ yellow="240 220 20"
 convert -size 20x20 "xc:rgb(${yellow// /,})" BMP3:"$picture_file"
 pictures="$work/pictures"
 mkdir -p "$pictures"
-QT_QPA_PLATFORM=offscreen "$VLPAD_BUILD_DIR/tests/x11/hostilepictures" "$pictures" 2>/dev/null ||
+QT_QPA_PLATFORM=offscreen "$VLPAD_BUILD_DIR/tests/pictures/hostilepictures" "$pictures" 2>/dev/null ||
     fail "the hostile pictures could not be written"
 start_app
 expect_eq "$(window_position "$window")" "0 0" "window place"
-click_client 24 124 # Check1: to picture mode
-sleep 0.3
+to_picture_mode
 
-# Screen pixels, the window being at (0, 0) with its 3-pixel frame: the
-# pane's first pixel at client (48, 0), the first of its 30th row below.
-top="51 3"
-row30="51 32"
-near() { # near "R G B" "R G B": each channel within 8
-    local a=($1) b=($2)
-    for i in 0 1 2; do
-        local d=$((a[i] - b[i]))
-        [ ${d#-} -le 8 ] || return 1
-    done
-}
-pixel_near() { near "$(pixel_colour "$1" "$2")" "$3"; }
+pane_near() { colour_near "$(pane_colour "$1" "$2")" "$3"; } # pane_near X Y "R G B"
 
-# Offers FILE as TYPE and presses Clip once Clip knows of the picture.
+# Offers FILE as TYPE and presses Clip once the corner watch has seen it.
 clip_from() { # clip_from TYPE FILE
+    offer_text "no picture"
+    wait_clip_disabled text
     take_clipboard serve "$1" "$pictures/$2"
-    sleep 1.1 # a tick of the corner watch after the owner's answer
-    wait_until 2 clip_enabled || fail "$2 as $1: Clip is disabled"
-    click_client 24 148 # Clip
+    wait_clip_enabled "$2 as $1"
+    press Clip
 }
 
 # Each refused picture leaves the pane as it was.
@@ -48,8 +37,9 @@ refused=(
 for offer in "${refused[@]}"; do
     read -r type file <<<"$offer"
     clip_from "$type" "$file"
-    sleep 1
-    expect_eq "$(pixel_colour $top)" "$yellow" "the pane after Clip of $file as $type"
+    wait_until 5 grep -qE '^(sent|gone)' "$owner_said" || fail "Clip did not ask for $file as $type"
+    sleep 1 # for the memo pad to read what it was sent
+    expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip of $file as $type"
     app_running || fail "the memo pad ended at $file as $type"
     [ "$(memory_peak_kb)" -lt 150000 ] || fail "$file took $(memory_peak_kb) kB at most"
 done
@@ -66,24 +56,25 @@ shown=(
 for offer in "${shown[@]}"; do
     read -r type file first last <<<"$offer"
     clip_from "$type" "$file"
-    wait_until 2 pixel_near $top "${first//,/ }" ||
-        fail "the pane after Clip of $file as $type: $(pixel_colour $top) at its top"
-    pixel_near $row30 "${last//,/ }" ||
-        fail "the pane after Clip of $file as $type: $(pixel_colour $row30) in its 30th row"
+    wait_until 5 pane_near 0 0 "${first//,/ }" ||
+        fail "the pane after Clip of $file as $type: $(pane_colour 0 0) at its top"
+    pane_near 0 29 "${last//,/ }" ||
+        fail "the pane after Clip of $file as $type: $(pane_colour 0 29) in its 30th row"
     [ "$(memory_peak_kb)" -lt 150000 ] || fail "$file took $(memory_peak_kb) kB at most"
 done
 
 # An owner that sends without end: Clip stops at 256 MB, drops it all, and
 # leaves the pane as it was.
-before=$(pixel_colour $top)
+before=$(pane_colour 0 0)
+offer_text "no picture"
+wait_clip_disabled text
 take_clipboard flood image/png
-sleep 1.1
-wait_until 2 clip_enabled || fail "Clip is disabled with an endless PNG on the clipboard"
-click_client 24 148 # Clip
+wait_clip_enabled "an endless PNG"
+press Clip
 wait_until 30 grep -q '^gone' "$owner_said" || fail "Clip did not stop taking an endless PNG"
 peak=$(memory_peak_kb)
 echo "at most $peak kB with an endless PNG on the clipboard; it $(grep '^gone' "$owner_said")"
 [ "$peak" -lt 400000 ] || fail "an endless PNG took $peak kB at most"
-expect_eq "$(pixel_colour $top)" "$before" "the pane after Clip of an endless PNG"
+expect_eq "$(pane_colour 0 0)" "$before" "the pane after Clip of an endless PNG"
 [ "$(memory_kb)" -lt 150000 ] || fail "the memo pad holds $(memory_kb) kB after the endless PNG"
 app_running || fail "the memo pad ended"

@@ -19,22 +19,22 @@ start_app
 expect_eq "$(window_position "$window")" "0 0" "window place"
 
 # Types a letter at the end of the main memo and presses Save; typed_ms is
-# then the milliseconds from the keystroke until the memo file holds it.
+# then the milliseconds from the keystroke until the memo pad wrote the memo
+# file holding it, by the file's time. Save's place is found beforehand and
+# one xdotool sends the key and the click, so that little but the memo pad's
+# own time is measured.
 typed=""
 typed_ms=""
+save_on_screen=$(control_on_screen Save)
 type_and_save() {
     click_client 150 10 # into the main memo, after its one line
     sleep 0.2
     typed+=x
     local start
     start=$(date +%s%N)
-    xdotool type --delay 0 x
-    xdotool mousemove 27 56 click --delay 0 1 # Save
-    until [ "$(cat "$memo_file" 2>/dev/null)" = "$typed" ]; do
-        [ $(($(date +%s%N) - start)) -lt 10000000000 ] || fail "the memo file never held '$typed'"
-        sleep 0.002
-    done
-    typed_ms=$((($(date +%s%N) - start) / 1000000))
+    xdotool key --delay 0 x mousemove $save_on_screen click --delay 0 1
+    wait_until 10 memo_file_holds "$typed" || fail "the memo file never held '$typed'"
+    typed_ms=$((($(stat -c %.9Y "$memo_file" | tr -d .) - start) / 1000000))
 }
 expect_typing_shows() { # expect_typing_shows WHEN
     for _ in 1 2 3; do
@@ -43,11 +43,10 @@ expect_typing_shows() { # expect_typing_shows WHEN
         [ "$typed_ms" -lt 100 ] || fail "typing took $typed_ms ms to show $1"
     done
 }
-to_picture_mode() { click_client 24 124 && sleep 0.3; }
-to_text_mode() { click_client 24 124 && sleep 0.3; }
-pane_pixel() { pixel_colour 51 3; } # the pane's first pixel, inside the frame
-pane_is() { [ "$(pane_pixel)" = "$1" ]; }
 
+# The first save of a run brings in code and pages that later ones find in
+# memory; it is not timed.
+type_and_save
 expect_typing_shows "with the clipboard's owner answering"
 
 take_clipboard silent
@@ -72,51 +71,55 @@ app_running || fail "a paste from an empty selection ended the memo pad"
 type_and_save # and the memo holds only what was typed
 
 take_clipboard silent
-click_client 24 100 # Away
-wait_until 2 bash -c "! xwininfo -id $window | grep -q IsViewable" || fail "Away did not hide"
-xdotool mousemove 5 5
-wait_until 1.5 window_mapped || fail "the corner watch did not bring the window back"
-xdotool mousemove 600 400
+press Away
+wait_hidden Away
+return_by_corner "Away with a silent owner on the clipboard"
 
 to_picture_mode
-expect_eq "$(pane_pixel)" "$yellow" "the pane's picture from the file"
-sleep 1.1
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane's picture from the file"
+sleep 1.1 # a tick with the silent owner
 clip_disabled || fail "Clip is enabled with a silent owner on the clipboard"
-click_client 24 148 # Clip, disabled
+press Clip # disabled
 sleep 0.3
-expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip with a silent owner"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip with a silent owner"
 
 take_clipboard stall image/png
-wait_until 2.5 clip_enabled || fail "Clip is disabled with a PNG listed on the clipboard"
-clip_started=$(date +%s)
-click_client 24 148 # Clip: the owner never sends the PNG
+wait_clip_enabled "a PNG listed"
+clip_started=$(date +%s%N)
+press Clip # the owner never sends the PNG
 to_text_mode
 expect_typing_shows "while Clip waits for the owner"
 to_picture_mode
-expect_eq "$(pane_pixel)" "$yellow" "the pane while Clip waits"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane while Clip waits"
 # The owner gets 5 seconds to answer.
-sleep $((clip_started + 7 - $(date +%s)))
-expect_eq "$(pane_pixel)" "$yellow" "the pane after Clip gave up"
+sleep_until $((clip_started + 7000000000))
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip gave up"
 app_running || fail "the memo pad ended"
 
+offer_text "no picture"
+wait_clip_disabled text
 take_clipboard serve image/png "$work/red.png"
-wait_until 2.5 clip_enabled || fail "Clip is disabled with a PNG on the clipboard"
-click_client 24 148 # Clip
-wait_until 2 pane_is "$red" ||
-    fail "Clip did not take the picture of an owner that answers: $(pane_pixel)"
+wait_clip_enabled "a PNG"
+press Clip
+wait_until 2 pane_is 0 0 "$red" ||
+    fail "Clip did not take the picture of an owner that answers: $(pane_colour 0 0)"
 
+offer_text "no picture"
+wait_clip_disabled text
 take_clipboard late image/png "$work/blue.png"
-wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
-click_client 24 148 # Clip: the PNG comes two seconds later
+wait_clip_enabled "a late PNG"
+press Clip # the PNG comes two seconds later
 to_text_mode
 expect_typing_shows "while a late owner prepares its picture"
 to_picture_mode
-wait_until 4 pane_is "$blue" || fail "the late picture did not reach the pane: $(pane_pixel)"
+wait_until 4 pane_is 0 0 "$blue" || fail "the late picture did not reach the pane: $(pane_colour 0 0)"
 
+offer_text "no picture"
+wait_clip_disabled text
 take_clipboard late image/png "$work/red.png"
-wait_until 2.5 clip_enabled || fail "Clip is disabled with a late PNG on the clipboard"
-click_client 24 148 # Clip
+wait_clip_enabled "a late PNG"
+press Clip
 click_client 60 10 # on the picture: reload from the file before the PNG comes
-wait_until 1 pane_is "$yellow" || fail "the reload did not bring the file's picture: $(pane_pixel)"
+wait_until 1 pane_is 0 0 "$yellow" || fail "the reload did not bring the file's picture: $(pane_colour 0 0)"
 sleep 3
-expect_eq "$(pane_pixel)" "$yellow" "the pane after a late picture came behind a reload"
+expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after a late picture came behind a reload"

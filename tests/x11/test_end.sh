@@ -4,13 +4,14 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'old' >"$memo_file"
+question="テキストを保存しますか？"
 
 start_app
 xdotool key ctrl+End
 xdotool type --delay 20 'X'
-click_client 24 76 # End
-wait_until 5 bash -c "! xwininfo -id $window | grep -q IsViewable" || fail "End did not hide the window"
-answer_box Vellon Return
+press End
+wait_hidden End
+answer_box Vellon "$question" Return
 wait_app_exit
 expect_eq "$(cat "$memo_file")" "oldX" "memo after End answered Yes"
 grep -q '^size=[1-4]$' "$settings_file" || fail "size not stored: $(cat "$settings_file")"
@@ -19,8 +20,8 @@ grep -q '^font=9$' "$settings_file" || fail "font not stored: $(cat "$settings_f
 rm "$settings_file"
 start_app
 xdotool type --delay 20 'Y'
-click_client 24 76 # End
-answer_box Vellon Escape
+press End
+answer_box Vellon "$question" Escape
 wait_app_exit
 expect_eq "$(cat "$memo_file")" "oldX" "memo after End answered No"
 [ -f "$settings_file" ] || fail "settings not stored after End answered No"

@@ -19,11 +19,11 @@ check_face() {
     for x in 3 24 45; do
         for y in 3 $((height - 4)); do
             got=$(pixel_colour "$(screen_x "$x")" "$(screen_y $((top + y)))")
-            colour_near "$got" "$colour" || fail "$what at ($x, $y): $got, expected $colour"
+            colour_near "$got" "$colour" 6 || fail "$what at ($x, $y): $got, expected $colour"
         done
     done
     got=$(area_colour "$(screen_x 6)" "$(screen_y $((top + 6)))" 37 $((height - 12)))
-    colour_near "$got" "$colour" || fail "$what, the middle: mostly $got, expected $colour"
+    colour_near "$got" "$colour" 6 || fail "$what, the middle: mostly $got, expected $colour"
 }
 # The grey of the bevel's left edge, halfway down a face.
 left_edge() { colour_grey "$(pixel_colour "$(screen_x 0)" "$(screen_y $(($1 + $2 / 2)))")"; }
@@ -47,7 +47,7 @@ xdotool mousemove 600 400
 [ "$pressed" -lt $((raised - 64)) ] || fail "Save held down looks raised: left edge grey $pressed"
 
 # In picture mode the checked toggle stays pressed; Clip and G-Save show.
-click_client 24 124 # Text
+press Text/Bmp
 xdotool mousemove 600 400
 toggle_sunken() { [ "$(left_edge 112 25)" -lt $((raised - 64)) ]; }
 wait_until 5 toggle_sunken ||
@@ -55,7 +55,7 @@ wait_until 5 toggle_sunken ||
 check_face "Bmp (checked)" 112 25 "192 255 192"
 check_face Clip 136 25 "255 224 192"
 check_face G-Save 160 25 "255 224 192"
-click_client 24 124 # Bmp
+press Text/Bmp
 xdotool mousemove 600 400
 wait_until 5 eval '! toggle_sunken' || fail "Text did not come back raised"
 check_face "Text again" 112 25 "192 255 192"

@@ -9,7 +9,7 @@ install_app
 
 saved_memo_is() { [ "$(cat "$memo_file" 2>/dev/null)" = "$1" ]; }
 save_and_expect() { # save_and_expect TEXT WHAT
-    click_client 24 53 # Save
+    press Save
     wait_until 5 saved_memo_is "$1" || fail "$2: memo file $(file_bytes "$memo_file"), expected '$1'"
 }
 back_with_focus() { # back_with_focus WHAT
@@ -23,7 +23,7 @@ save_and_expect "ab" "the first Save"
 xdotool type --delay 20 'c'
 save_and_expect "abc" "typing after Save"
 
-click_client 24 100 # Away
+press Away
 wait_until 5 bash -c "! xwininfo -id $window | grep -q IsViewable" || fail "Away did not hide the window"
 xdotool mousemove 5 5 # the corner
 back_with_focus "Away and the corner"
@@ -35,7 +35,7 @@ window_mapped || fail "Space after the corner hid the window again"
 save_and_expect "abcx " "typing after Away and the corner"
 
 choose_menu_entry 5 # テキストを消去（サブ）
-answer_box Vellon Escape
+answer_box Vellon "サブメモ帳の内容を消去しますか？" Escape
 back_with_focus "the question"
 xdotool type --delay 20 'y'
 save_and_expect "abcx y" "typing after the question"

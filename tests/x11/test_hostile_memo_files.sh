@@ -4,22 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 
-# A click into the memo first: a window that took seconds to lay out its
-# memo may have been mapped without the focus.
-quit_without_saving() {
-    click_client 150 100
-    xdotool key ctrl+q
-    exit_timeout=60 wait_app_exit
-    expect_eq "$app_status" 0 "$1: exit status"
-}
-
-save_and_quit() {
-    click_client 150 100
-    xdotool key ctrl+s
-    exit_timeout=60 wait_app_exit
-    expect_eq "$app_status" 0 "$1: exit status"
-}
-
 # The soak reads a 100 MB memo and a line of 10 MB; the fast run a tenth.
 big=$((10 * 1048576))
 [ -z "${VLPAD_SOAK:-}" ] || big=$((100 * 1048576))
@@ -38,7 +22,7 @@ for name in "${!readable[@]}"; do
     bash -c "${readable[$name]}" >"$memo_file"
     cp "$memo_file" "$work/before"
     start_timeout=60 start_app
-    quit_without_saving "$name"
+    quit_unsaved "$name"
     cmp -s "$memo_file" "$work/before" || fail "$name: the memo file changed without a save"
 done
 
@@ -67,18 +51,21 @@ for kind in fifo device; do
     if [ "$kind" = fifo ]; then mkfifo "$memo_file"; else ln -s /dev/zero "$memo_file"; fi
     "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
-    answer_box Vellon Return
-    wait_until 10 window_mapped || fail "$kind: the window did not appear after the notice"
-    window=$(memo_window)
+    answer_box Vellon "テキストファイルを読み込めませんでした。
+$memo_file
+Not a regular file" Return
+    await_window
     xdotool type --delay 20 'typed'
-    click_client 24 53 # Save
-    answer_box Vellon Return
+    press Save
+    answer_box Vellon "テキストを保存できませんでした。
+$memo_file
+Not a regular file" Return
     app_running || fail "$kind: a refused save ended the program"
     if [ "$kind" = fifo ]; then
         [ -p "$memo_file" ] || fail "the pipe was replaced"
     else
         expect_eq "$(readlink "$memo_file")" /dev/zero "the link to a device"
     fi
-    quit_without_saving "$kind"
+    quit_unsaved "$kind"
     rm -f "$memo_file"
 done

@@ -134,7 +134,7 @@ xdotool key --delay 30 Return Return
 xdotool type --delay 30 '~'
 xdotool key Return
 
-click_client 24 53 # Save
+press Save
 expected='93 fa 96 7b 8c ea 0d 0a 8d a1 93 fa 82 cd 82 a2 82 a2 93 56 8b 43 82 c5 82 b7 0d 0a 81 60'
 saved() { [ -f "$memo_file" ] && [ "$(file_bytes "$memo_file")" = "$expected" ]; }
 wait_until 10 saved ||

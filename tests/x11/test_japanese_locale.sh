@@ -9,7 +9,7 @@ prepare_user
 # permission: the memo file cannot be made.
 [ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
 start_session_bus
-start_app_as_user "$bus" LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app_as_user "$bus" LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 
 # Qt's Japanese catalogue is in the program (the in-process tests read the
 # menus' entries from it), and a right click opens the menu that shows them.
@@ -27,15 +27,15 @@ wait_until 5 menu_closed || fail "the context menu did not close"
 # Each notice names the failure and the file, then the reason: for a folder
 # that refuses the new file Qt's own words, for a size limit the system's.
 expect_reason() { # expect_reason REASON
-    local text
-    text=$(box_text Vellon)
-    grep -qF "\\n$1" <<<"$text" || fail "the notice does not give the reason $1: $text"
-    answer_box Vellon Return
-    wait_until 5 bash -c "! xdotool search --all --onlyvisible --pid $app_pid --name '^Vellon\$' >/dev/null" ||
-        fail "the notice did not close"
+    local box
+    box=$(message_box Vellon)
+    expect_eq "$(box_text "$box")" "テキストを保存できませんでした。
+$memo_file
+$1" "the notice of a failed save"
+    key_in_box "$box" Return
 }
 xdotool type --delay 20 'new '
-click_client 24 53 # Save
+press Save
 expect_reason '許可されていません'
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -43,8 +43,13 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     chmod u+w "$app_dir"
 fi
-as_user prlimit --pid "$app_pid" --fsize=1:
-click_client 24 53 # Save
+# A memo larger than the limit, which still lets the suite's box probe write
+# down the notice.
+offer_text "$(head -c 20000 /dev/zero | tr '\0' x)"
+click_client 120 60
+xdotool key ctrl+v
+as_user prlimit --pid "$app_pid" --fsize=4096:
+press Save
 expect_reason 'ファイルが大きすぎます'
 app_running || fail "the failed saves ended the program"
 [ ! -e "$memo_file" ] || fail "a failed save left a memo file: $(file_bytes "$memo_file")"

@@ -19,7 +19,7 @@ for round in $(seq "$rounds"); do
     cp "$work/old" "$memo_file"
     start_app
     xdotool type 'x'
-    click_client 24 53 # Save
+    press Save
     sleep "$delay"
     kill -9 "$app_pid"
     wait "$app_pid" 2>/dev/null || true

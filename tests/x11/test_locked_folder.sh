@@ -10,39 +10,23 @@ convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
 chmod 640 "$memo_file" "$picture_file"
 convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
 
+# Root writes anywhere: the memo pad runs as an ordinary user (nobody under
+# root), beside a folder that stays root's with mode 755, or loses its write
+# permission.
+prepare_user
 if [ "$(id -u)" -eq 0 ]; then
-    # Root writes anywhere: the memo pad runs as nobody, in a home of its
-    # own, beside a folder that stays root's with mode 755.
-    user=65534
-    chmod 755 "$work" "$app_dir"
-    user_home="$work/nobody"
-    mkdir -p "$user_home/run"
-    chown -R "$user:$user" "$user_home"
-    chmod 700 "$user_home/run"
-    chown "$user:$user" "$memo_file" "$picture_file"
-    as_user=(env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_RUNTIME_DIR="$user_home/run"
-        setpriv --reuid="$user" --regid="$user" --clear-groups)
-    "${as_user[@]}" test -x "$app_dir/vlpad" ||
+    chmod 755 "$app_dir"
+    chown 65534:65534 "$memo_file" "$picture_file"
+    as_user test -x "$app_dir/vlpad" ||
         fail "nobody cannot reach $app_dir: every folder above it must be open to others"
     # The private X server runs without access control, so it takes any
     # local client; one that checks cookies would need nobody let in.
-    "${as_user[@]}" xdpyinfo >/dev/null 2>&1 || fail "the X server refuses nobody"
+    as_user xdpyinfo >/dev/null 2>&1 || fail "the X server refuses nobody"
     make_unwritable() { chown root:root "$1" && chmod 644 "$1"; }
 else
     chmod 555 "$app_dir"
-    as_user=()
     make_unwritable() { chmod 444 "$1"; }
 fi
-
-start_as_user() {
-    # Each command execs the next, so that app_pid is the memo pad's.
-    "${as_user[@]}" "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
-    app_pid=$!
-    wait_until 10 window_mapped || fail "the memo window did not appear: $(cat "$work/vlpad.log")"
-    window=$(memo_window)
-    # Let the window manager finish placing and focusing it.
-    sleep 0.3
-}
 
 no_notice() { ! xdotool search --all --onlyvisible --pid "$app_pid" --name '^Vellon$' >/dev/null; }
 
@@ -53,21 +37,21 @@ expect_same_file() { # expect_same_file PATH INODE WHAT
 
 memo_inode=$(stat -c %i "$memo_file")
 picture_inode=$(stat -c %i "$picture_file")
-start_as_user
+start_app_as_user
 xdotool type --delay 20 'new '
-click_client 24 53 # Save
+press Save
 printf 'new old\r\n' >"$work/expected"
 wait_until 5 cmp -s "$memo_file" "$work/expected" ||
     fail "Save did not write the memo file: $(file_bytes "$memo_file")"
 expect_same_file "$memo_file" "$memo_inode" "the memo file"
 no_notice || fail "a notice came after a Save that went through"
 
-xclip -quiet -selection clipboard -t image/png -i "$work/red.png" >/dev/null 2>&1 &
-extra_pids+=($!)
-click_client 24 124 # Text: to picture mode
-wait_until 5 clip_enabled || fail "Clip is disabled with a picture on the clipboard"
-click_client 24 148 # Clip
-click_client 24 172 # G-Save
+offer_picture "$work/red.png"
+to_picture_mode
+wait_clip_enabled "a PNG"
+press Clip
+wait_until 5 pane_is 5 5 "200 30 40" || fail "Clip did not bring the picture: $(pane_colour 5 5) in the pane"
+press G-Save
 wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$picture_file' 2>/dev/null)\" = 20x10 ]" ||
     fail "G-Save did not write the picture file"
 expect_same_file "$picture_file" "$picture_inode" "the picture file"
@@ -80,12 +64,14 @@ expect_eq "$app_status" 0 "exit status"
 # Neither in place nor beside it: the notice, and the file as it was.
 make_unwritable "$memo_file"
 cp "$memo_file" "$work/before"
-start_as_user
+start_app_as_user
 xdotool type --delay 20 'lost? '
-click_client 24 53 # Save
-message_box Vellon >/dev/null
+press Save
+box=$(message_box Vellon)
+expect_eq "$(box_text "$box" | head -n 2)" "テキストを保存できませんでした。
+$memo_file" "the notice of a memo file that cannot be written"
 cmp -s "$memo_file" "$work/before" || fail "a memo file that cannot be written changed"
-answer_box Vellon Return
+key_in_box "$box" Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
 [ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"

@@ -20,17 +20,17 @@ expect_close_button_only() { # expect_close_button_only WINDOW WHAT
 start_app
 xdotool type --delay 10 'typed '
 choose_menu_entry 4 # テキストを消去（メイン）
-box=$(message_box Vellon)
+box=$(expect_box Vellon "メインメモ帳の内容を消去しますか？")
 expect_close_button_only "$box" "the clearing question"
 wmctrl -i -c "$box"
 wait_until 5 window_mapped || fail "the window did not come back after the closed question"
-click_client 24 53 # Save
+press Save
 wait_until 5 bash -c "grep -q '^typed on disk$' '$memo_file'" ||
     fail "a closed clearing question cleared the memo: $(file_bytes "$memo_file")"
 
 xdotool type --delay 10 'more '
-click_client 24 76 # End
-box=$(message_box Vellon)
+press End
+box=$(expect_box Vellon "テキストを保存しますか？")
 expect_close_button_only "$box" "End's question"
 wmctrl -i -c "$box"
 wait_app_exit

@@ -27,11 +27,10 @@ umask 022
 expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after the kill"
 
 start_app
-message_box Vellon >/dev/null
-answer_box Vellon Return # はい
+answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Return # はい
 wait_until 5 window_mapped || fail "the window is not shown after the question"
 expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after restoring, before Save"
-click_client 24 53 # Save
+press Save
 wait_until 5 bash -c "[ \"\$(cat '$memo_file')\" = \$'typed on disk\r' ]" ||
     fail "Save did not write the restored text: $(file_bytes "$memo_file")"
 wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "the copy is still there after Save"
@@ -42,8 +41,7 @@ wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir')\" ]" || fail "no copy after
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 start_app
-message_box Vellon >/dev/null
-answer_box Vellon Escape # いいえ
+answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Escape # いいえ
 wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "No did not remove the copy"
 expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after No"
 

@@ -10,9 +10,18 @@ before=$(file_bytes "$memo_file")
 
 open_question() { # open_question End|main|sub
     case "$1" in
-    End) click_client 24 76 ;;
-    main) choose_menu_entry 4 ;; # テキストを消去（メイン）
-    sub) choose_menu_entry 5 ;;  # テキストを消去（サブ）
+    End)
+        press End
+        expect_box Vellon "テキストを保存しますか？" >/dev/null
+        ;;
+    main)
+        choose_menu_entry 4 # テキストを消去（メイン）
+        expect_box Vellon "メインメモ帳の内容を消去しますか？" >/dev/null
+        ;;
+    sub)
+        choose_menu_entry 5 # テキストを消去（サブ）
+        expect_box Vellon "サブメモ帳の内容を消去しますか？" >/dev/null
+        ;;
     esac
 }
 
@@ -22,7 +31,6 @@ for question in End main sub; do
         start_app
         xdotool type --delay 10 'unsaved'
         open_question "$question"
-        message_box Vellon >/dev/null
         kill "-$signal" "$app_pid"
         wait_app_exit
         expect_eq "$app_status" 0 "$signal during the $question question: exit status"

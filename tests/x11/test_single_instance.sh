@@ -12,9 +12,7 @@ before=$(ls -l --time-style=full-iso "$app_dir" "$XDG_CONFIG_HOME" | md5sum)
 
 "$app_dir/vlpad" >"$work/second.log" 2>&1 &
 app_pid=$!
-box=$(message_box Vellon)
-xdotool getwindowname "$box" | grep -q Vellon || fail "notice title"
-answer_box Vellon Return
+answer_box Vellon "既に起動されています" Return
 wait_app_exit
 
 expect_eq "$(ls -l --time-style=full-iso "$app_dir" "$XDG_CONFIG_HOME" | md5sum)" "$before" "files"

@@ -21,35 +21,45 @@ text_width() {
     import -window root png:- | convert - -crop 170x40+$((3 + 51))+$((3 + 2)) +repage \
         -colorspace Gray -threshold 50% -trim -format '%w' info:
 }
+# The text width once the memo is drawn: the same on two looks in a row.
+drawn_width=""
+width_settles() {
+    local last=$drawn_width
+    drawn_width=$(text_width)
+    [ "$drawn_width" = "$last" ]
+}
+settled_text_width() {
+    drawn_width=""
+    wait_until 5 width_settles || fail "the memo's text keeps changing its width"
+    echo "$drawn_width"
+}
 
 start_app
 expect_size "253 190" "a first start"
 type_line
-sleep 0.3
-default_width=$(text_width)
+default_width=$(settled_text_width)
 
 for expected in "507 380" "760 570" "1013 760"; do
-    click_client 42 160 # the size bar's right arrow
+    press size-right
     expect_size "$expected" "right arrow towards $expected"
 done
-click_client 42 160
+press size-right
 sleep 0.5
 expect_size "1013 760" "right arrow at the last step"
-click_client 7 160 # the size bar's left arrow
+press size-left
 expect_size "760 570" "left arrow back to step 3"
 
-click_client 42 144 # the font bar's right arrow: 9 -> 10
+press font-right # 9 -> 10
 for _ in 1 2 3; do
-    click_client 31 144 # its trough right of the thumb: 3 points a click
+    press font-trough-right # 3 points a click
     sleep 0.2
 done
-sleep 0.3
-chosen_width=$(text_width)
+chosen_width=$(settled_text_width)
 [ "$chosen_width" -gt $((default_width * 3 / 2)) ] ||
     fail "font size not applied: text $chosen_width px wide, $default_width px at the default"
 
-click_client 24 76 # End
-answer_box Vellon Escape
+press End
+answer_box Vellon "テキストを保存しますか？" Escape
 wait_app_exit
 grep -qx 'size=3' "$settings_file" || fail "size step not stored: $(cat "$settings_file")"
 grep -qx 'font=19' "$settings_file" || fail "font size not stored: $(cat "$settings_file")"
@@ -57,14 +67,13 @@ grep -qx 'font=19' "$settings_file" || fail "font size not stored: $(cat "$setti
 start_app
 expect_size "760 570" "size step 3 at the next start"
 type_line
-sleep 0.3
-width=$(text_width)
+width=$(settled_text_width)
 expect_eq "$width" "$chosen_width" "text width in pixels with the stored font size at start"
 
 # A stored size step of 2, the size bar's value when the window is made,
 # gives step 2's size all the same.
-click_client 24 76 # End
-answer_box Vellon Escape
+press End
+answer_box Vellon "テキストを保存しますか？" Escape
 wait_app_exit
 printf '[vl]\nsize=2\nfont=9\n' >"$settings_file"
 start_app

@@ -4,8 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 
-# The colour at a point of the client area (the window sits in the corner).
-client_colour() { pixel_colour $((3 + $1)) $((3 + $2)); }
 white="255 255 255"
 grey="224 224 224"
 
@@ -35,20 +33,20 @@ start_app
 expect_eq "$(window_size "$window")" "253 190" "window at size step 1"
 expect_colours "single" 70 60 $white 200 150 $white
 
-click_client 42 176 # the split bar's right arrow
+press split-right
 # Main memo 48..146, sub memo 148..246, both the full height.
 expect_colours "side by side" 70 60 $white 120 150 $white 155 60 $grey 200 150 $grey
 
-click_client 42 176
+press split-right
 # Main memo rows 0..91, sub memo rows 92..183, both the full width.
 expect_colours "stacked" 100 40 $white 200 40 $white 100 100 $grey 200 150 $grey
 
-click_client 42 160 # the size bar's right arrow: size step 2
+press size-right # size step 2
 wait_until 5 bash -c "[ \"\$(xdotool getwindowgeometry --shell $window | grep -c -e WIDTH=507 -e HEIGHT=380)\" = 2 ]" ||
     fail "size step 2: $(window_size "$window")"
 # Client 501 x 374: main memo rows 0..186, sub memo rows 187..373.
 expect_colours "stacked at size step 2" 100 100 $white 400 100 $white 100 250 $grey 400 300 $grey
 
-click_client 7 176 # the split bar's left arrow, twice: back to single
-click_client 7 176
+press split-left # twice: back to single
+press split-left
 expect_colours "single again" 100 100 $white 100 250 $white 400 300 $white 300 40 $white

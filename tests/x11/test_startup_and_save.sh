@@ -16,7 +16,7 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size' |
     fail "the window can be resized"
 
 xdotool type --delay 20 'ab'
-click_client 24 53 # Save
+press Save
 wait_until 5 bash -c "[ \"\$(od -An -tx1 '$memo_file' | tr -d ' \n')\" = 6162838183820d0a ]" ||
     fail "memo file after Save: $(file_bytes "$memo_file")"
 app_running || fail "Save ended the program"

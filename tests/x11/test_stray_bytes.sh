@@ -11,7 +11,7 @@ save_after() { # save_after WHAT FILE EDIT EXPECTED
     printf "$4" >"$work/expected"
     start_app
     $3
-    click_client 24 53 # Save
+    press Save
     wait_until 5 cmp -s "$memo_file" "$work/expected" ||
         fail "$1: after Save $(file_bytes "$memo_file"), expected $(file_bytes "$work/expected")"
     xdotool key ctrl+q

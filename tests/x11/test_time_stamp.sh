@@ -12,7 +12,7 @@ choose_menu_entry 1 # 現在時刻の入力
 # Menu took the focus; the stamp gives it back to the main memo.
 xdotool key ctrl+End
 xdotool type --delay 20 'Z'
-click_client 24 53 # Save
+press Save
 wait_until 5 bash -c "grep -q Z '$memo_file'" || fail "memo after the stamp: $(file_bytes "$memo_file")"
 day_after=$(date +%Y/%m/%d)
 

@@ -26,7 +26,7 @@ sleep 0.3
 scroll_bar "$work/end.png"
 same_picture "$work/stamped.png" "$work/end.png" || fail "the view after the stamp is not at the memo's end"
 
-click_client 24 53 # Save
+press Save
 wait_until 5 bash -c "grep -q Z '$memo_file'" || fail "Z not saved: $(tail -c 40 "$memo_file" | od -c)"
 last_line=$(tail -n 1 "$memo_file")
 [[ $last_line =~ ^[0-9].*[0-9]Z$ ]] || fail "Z typed after the stamp does not end the memo: '$last_line'"

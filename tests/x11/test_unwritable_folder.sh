@@ -6,14 +6,23 @@ install_app
 printf 'old\r\n' >"$memo_file"
 
 # Root writes anywhere: the memo pad runs as an ordinary user, beside a
-# folder that stays root's, or loses its write permission.
+# folder that stays root's (the memo file is root's too), or loses its write
+# permission.
 prepare_user
-[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
+if [ "$(id -u)" -eq 0 ]; then
+    reason="Existing file $memo_file is not writable"
+else
+    chmod a-w "$app_dir"
+    # No file can be made beside the memo file to write it whole.
+    reason="Permission denied"
+fi
 start_app_as_user
 
 xdotool type --delay 20 'new '
-click_client 24 53 # Save
-answer_box Vellon Return
+press Save
+answer_box Vellon "テキストを保存できませんでした。
+$memo_file
+$reason" Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
 expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"

@@ -30,7 +30,7 @@ on_all_workspaces || fail "the window is not on all workspaces: $(xprop -id "$wi
 switch_workspace 1
 ! wait_until 1 window_hidden || fail "switching workspaces hid the window"
 
-click_client 24 100 # Away
+press Away
 wait_until 2 window_hidden || fail "Away did not hide the window on workspace 2"
 expect_back_from_corner "after Away on workspace 2"
 on_all_workspaces || fail "the window is on one workspace after Away: $(xprop -id "$window" _NET_WM_DESKTOP)"

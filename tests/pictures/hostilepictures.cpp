@@ -1,6 +1,7 @@
-// Writes the picture files that the clipboard tests of the installed program
-// offer through clipboardowner, into the folder given: broken, hostile, and
-// one sound picture large enough to be sent in pieces.
+// Writes the picture files that the tests of the installed program put on
+// the clipboard (through clipboardowner) and in the picture file, into the
+// folder given: broken, hostile, sound ones in several formats, and one large
+// enough to be sent in pieces.
 #include "picturebombs.h"
 #include "picturesamples.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char **argv) {
     const QList<std::pair<const char *, QByteArray>> files = {
         {"truncated.png", red.left(red.size() / 2)},
         {"truncated.bmp", blue.left(54 + 15 * 120)},
+        {"truncated-header.bmp", blue.left(27)},
         {"empty", {}},
         {"huge.png", PictureBombs::png()},
         {"huge.bmp", PictureBombs::bmp(60000, 60000)},
