@@ -71,6 +71,9 @@ struct Row {
     int decimals;
     Goal goal;
     double target;
+    // The reference's figure where it differs from the memo pad's: the bare
+    // window has no recovery copy, so its keystrokes stand beside each case.
+    std::string referenceFigure = {};
 };
 
 std::string targetText(const Row &r) {
@@ -120,7 +123,9 @@ void table(const std::vector<std::string> &header, const std::vector<Row> &rows,
     std::printf("%s\n%s\n", line.c_str(), rule.c_str());
     for (const Row &r : rows) {
         const auto v = summary(r.figure + " " + r.vlpad);
-        const auto ref = r.reference.empty() ? std::nullopt : summary(r.figure + " " + r.reference);
+        const std::string &refFigure = r.referenceFigure.empty() ? r.figure : r.referenceFigure;
+        const auto ref =
+            r.reference.empty() ? std::nullopt : summary(refFigure + " " + r.reference);
         const auto floor = r.floor.empty() ? std::nullopt : summary(r.figure + " " + r.floor);
         std::optional<double> ratio;
         if (v && ref && ref->median > 0)
@@ -181,6 +186,14 @@ int main(int argc, char **argv) {
          "qt none", "x11 none", 0, G::None, 0},
         {"Save button to 10 MB memo file whole on disk (ms)", "save_button_ms", "vlpad 10mb", "",
          "", 1, G::Below, 100},
+        {"keystroke to paint, 10 MB memo, no recovery copy being made (ms)", "keystroke_ms",
+         "vlpad 10mb", "qt 10mb", "", 1, G::None, 0},
+        {"keystroke to paint, 10 MB memo, while the text is taken for the copy (ms)",
+         "keystroke_taking_ms", "vlpad 10mb", "qt 10mb", "", 1, G::None, 0, "keystroke_ms"},
+        {"keystroke to paint, 10 MB memo, while the copy is written (ms)", "keystroke_writing_ms",
+         "vlpad 10mb", "qt 10mb", "", 1, G::None, 0, "keystroke_ms"},
+        {"recovery copy of a 10 MB memo, the writer's time (ms)", "copy_write_ms", "vlpad 10mb", "",
+         "", 1, G::None, 0},
     };
     const std::vector<Row> storage = {
         {"load 1 MB: read + decode (MB/s)", "load_mbs", "vlpad 1mb", "iconv 1mb", "", 0,
@@ -210,6 +223,15 @@ int main(int argc, char **argv) {
 
     table({"figure", "vlpad", "bare Qt window", "bare X11 window", "vlpad / Qt", "target", ""},
           programs, true);
+    if (const auto aimed = samples.find("keystroke_overlapped vlpad 10mb");
+        aimed != samples.end()) {
+        const auto landed = std::count(aimed->second.begin(), aimed->second.end(), 1.0);
+        std::printf(
+            "\nOf %zu keystrokes aimed at a recovery copy being made, %td landed while it was "
+            "(%zu while the text was taken, %zu while the copy was written).\n",
+            aimed->second.size(), landed, samples["keystroke_taking_ms vlpad 10mb"].size(),
+            samples["keystroke_writing_ms vlpad 10mb"].size());
+    }
     std::printf("\n");
     table({"figure", "vlpad storage code", "glibc iconv", "vlpad / iconv", "target", ""}, storage,
           false);

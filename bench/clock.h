@@ -20,3 +20,10 @@ inline void sleepMs(int64_t ms) {
     while (nanosleep(&left, &left) != 0) {
     }
 }
+
+// Sleeps until the monotonic clock reads atNs.
+inline void sleepUntilNs(int64_t atNs) {
+    const timespec at{time_t(atNs / 1'000'000'000), long(atNs % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {
+    }
+}

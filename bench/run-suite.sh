@@ -4,9 +4,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
-runs=15 idle_seconds=60 idle_rounds=2 reps=7 save_clicks=9
+runs=15 idle_seconds=60 idle_rounds=2 reps=7 save_clicks=9 key_rounds=3 keys=30
 if [ "${1:-}" = "--quick" ]; then
-    runs=3 idle_seconds=5 idle_rounds=1 reps=2 save_clicks=2
+    runs=3 idle_seconds=5 idle_rounds=1 reps=2 save_clicks=2 key_rounds=1 keys=4
 fi
 : "${DISPLAY:?an X server}"
 tools="$build/bench"
@@ -19,7 +19,8 @@ mkdir -p "$work/memos" "$work/storage" "$work/run"
 chmod 700 "$work/run"
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/run"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME"
 # Every program gets the same surroundings, whatever session started the
 # suite. A session bus that is not there: without an address Qt would have
@@ -39,12 +40,13 @@ for size in 1 10 50; do
 done
 
 # Each memo pad case gets its own program folder with its memo beside it.
-for c in none 1mb 10mb save; do
+for c in none 1mb 10mb save keys; do
     cmake --install "$build" --prefix "$work/app-$c" >/dev/null
 done
 cp "$work/memos/1mb.txt" "$work/app-1mb/_vl.txt"
 cp "$work/memos/10mb.txt" "$work/app-10mb/_vl.txt"
 cp "$work/memos/10mb.txt" "$work/app-save/_vl.txt"
+cp "$work/memos/10mb.txt" "$work/app-keys/_vl.txt"
 
 # "program case" and the command that starts it.
 declare -A command=(
@@ -112,6 +114,35 @@ command["vlpad 10mb"]="$work/app-save/vlpad"
 probe save "vlpad 10mb" --at 27,56 --file "$work/app-save/_vl.txt" --clicks "$save_clicks"
 cmp -s "$work/memos/10mb.txt" "$work/app-save/_vl.txt" ||
     say "the saved 10 MB memo differs from the one loaded"
+
+# The recovery copy's folder is there from the start, for the probe to watch;
+# the copy is named from the memo file's full path, percent-encoded.
+copies="$XDG_STATE_HOME/vlpad"
+mkdir -p "$copies"
+chmod 700 "$copies"
+percent_encoded() {
+    local LC_ALL=C text=$1 out="" c i
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        case $c in
+        [A-Za-z0-9._~-]) out+=$c ;;
+        *) out+=$(printf '%%%02X' "'$c") ;;
+        esac
+    done
+    echo "$out"
+}
+copy="$copies/$(percent_encoded "$work/app-keys/_vl.txt")"
+command["vlpad 10mb"]="$work/app-keys/vlpad"
+for ((round = 0; round < key_rounds; round++)); do
+    say "keystrokes in a 10 MB memo, round $((round + 1)) of $key_rounds"
+    # The copy a run leaves would be offered at the next start.
+    rm -f "$copies"/*
+    probe keystroke "vlpad 10mb" --at 120,60 --keys "$keys" --copy "$copy"
+    probe keystroke "qt 10mb" --at 120,60 --keys "$keys"
+done
+rm -f "$copies"/*
+cmp -s "$work/memos/10mb.txt" "$work/app-keys/_vl.txt" ||
+    say "typing changed the 10 MB memo file, which only Save may do"
 
 say "memo load and save throughput"
 "$tools/storage-throughput" --reps "$reps" --dir "$work/storage" \
