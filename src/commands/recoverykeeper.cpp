@@ -85,19 +85,16 @@ RecoveryKeeper::Fingerprint RecoveryKeeper::fingerprint(const QString &text) {
 }
 
 void RecoveryKeeper::typingStopped() {
-    // A copy of the text, which the writer's thread may read while the memo
-    // changes on.
-    const QString text = memoText(m_mainMemo);
-    if (fingerprint(text) == m_saved)
-        removeCopy();
-    else
-        keepCopy(text);
-}
-
-void RecoveryKeeper::keepCopy(const QString &text) {
     if (m_copyUntouchable)
         return;
-    writer().keep(text);
+    // Only the document's text is taken here, a copy that the writer's
+    // thread may read while the memo changes on; making the memo's text of
+    // it and telling it from the memo file's, tens of milliseconds for a
+    // large memo, is left to that thread, so typing goes on meanwhile.
+    writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved] {
+        QString text = memoTextFromRaw(raw);
+        return fingerprint(text) == saved ? std::nullopt : std::optional<QString>(std::move(text));
+    });
     m_copyOnDisk = true;
 }
 

@@ -49,7 +49,6 @@ private:
     static Fingerprint fingerprint(const QString &text);
 
     void typingStopped();
-    void keepCopy(const QString &text);
     void removeCopy();
     RecoveryWriter &writer();
 

@@ -16,11 +16,11 @@ RecoveryWriter::~RecoveryWriter() {
 }
 
 void RecoveryWriter::keep(const QString &text) {
-    ask(text);
+    ask([text] { return std::optional<QString>(text); });
 }
 
 void RecoveryWriter::remove() {
-    ask(std::nullopt);
+    ask([] { return std::optional<QString>(); });
 }
 
 void RecoveryWriter::flush() {
@@ -28,10 +28,10 @@ void RecoveryWriter::flush() {
     m_changed.wait(lock, [this] { return !m_waiting && !m_busy; });
 }
 
-void RecoveryWriter::ask(State state) {
+void RecoveryWriter::ask(Contents contents) {
     {
         const std::lock_guard lock(m_mutex);
-        m_waiting = std::move(state);
+        m_waiting = std::move(contents);
         // Started at the first state asked for: a run that never types
         // starts no thread.
         if (!m_thread.joinable())
@@ -46,13 +46,13 @@ void RecoveryWriter::run() {
         m_changed.wait(lock, [this] { return m_waiting || m_stopping; });
         if (!m_waiting)
             return; // stopping with nothing left to write
-        const State state = *std::exchange(m_waiting, std::nullopt);
+        const Contents contents = std::exchange(m_waiting, nullptr);
         m_busy = true;
         lock.unlock();
         // A copy that cannot be written is no reason to disturb the user,
         // who can still save; the next state asked for tries again.
-        if (state)
-            RecoveryFile::write(m_path, *state);
+        if (const std::optional<QString> text = contents())
+            RecoveryFile::write(m_path, *text);
         else
             RecoveryFile::remove(m_path);
         lock.lock();

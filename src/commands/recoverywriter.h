@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -19,22 +20,22 @@ public:
     RecoveryWriter(const RecoveryWriter &) = delete;
     RecoveryWriter &operator=(const RecoveryWriter &) = delete;
 
+    // What the copy is to hold, worked out on the writer's thread: its text,
+    // or nullopt for no copy.
+    using Contents = std::function<std::optional<QString>()>;
+    void ask(Contents contents);
     void keep(const QString &text);
     void remove();
     // Returns once every state asked for so far is on disk.
     void flush();
 
 private:
-    // The copy's text, or nullopt for no copy.
-    using State = std::optional<QString>;
-
-    void ask(State state);
     void run();
 
     const QString m_path;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::optional<State> m_waiting;
+    Contents m_waiting;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

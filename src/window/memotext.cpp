@@ -4,9 +4,16 @@
 #include <QTextDocument>
 
 QString memoText(const QPlainTextEdit *memo) {
-    QString text = memo->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    return memoTextFromRaw(memoRawText(memo));
+}
+
+QString memoRawText(const QPlainTextEdit *memo) {
+    return memo->document()->toRawText();
+}
+
+QString memoTextFromRaw(QString raw) {
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    return raw;
 }
 
 void setMemoText(QPlainTextEdit *memo, const QString &text) {
