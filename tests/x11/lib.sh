@@ -58,6 +58,23 @@ install_app() {
     cmake --install "$VLPAD_BUILD_DIR" --prefix "$app_dir" >/dev/null
 }
 
+# xdotool ends on an X error when a window it asks about goes away between two
+# of its requests: now and then one of the test before, still closing, while
+# xdotool asks about the window that has the focus, before it types a key.
+# The same command once more meets a window that is gone for good. Any other
+# failure stands.
+xdotool() {
+    local errors="$work/xdotool.$BASHPID" status=0
+    command xdotool "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q '^X Error of failed request' "$errors"; then
+        status=0
+        command xdotool "$@" 2>"$errors" || status=$?
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+}
+
 # Waits until COMMAND succeeds, for up to SECONDS (fractions allowed).
 wait_until() { # wait_until SECONDS COMMAND...
     # In milliseconds: mawk's %d stops at 2^31.
