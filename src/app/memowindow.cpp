@@ -83,8 +83,7 @@ void MemoWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MemoWindow::showEvent(QShowEvent *event) {
-    X11WindowState::keepOffTaskbar(this);
-    X11WindowState::keepOnAllWorkspaces(this);
+    X11WindowState::prepareForMap(this);
     QWidget::showEvent(event);
 }
 

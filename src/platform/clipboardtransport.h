@@ -47,8 +47,8 @@ protected:
 
 // The way to the clipboard. Its owner may be another program, which may be
 // busy, hung or hostile, so every question is answered later, never before
-// it has been asked and its answer connected, and the asker goes on taking
-// input meanwhile.
+// it has been asked and its answer connected; the X11 transport takes the
+// answer as it comes, so the asker goes on taking input meanwhile.
 class ClipboardTransport : public QObject {
     Q_OBJECT
 public:

@@ -62,7 +62,7 @@ public:
         : ClipboardFormatsQuestion(parent)
         , m_clipboard(clipboard) {
         // A child: giving this question up gives up the transfer.
-        X11ClipboardTransfer *list = clipboard->ask("TARGETS", largestFormatsBytes, this);
+        ClipboardDataQuestion *list = clipboard->askData("TARGETS", largestFormatsBytes, this);
         connect(list, &ClipboardDataQuestion::finished, this, [this](const QByteArray &atoms) {
             answer(m_clipboard ? m_clipboard->formatNames(atoms) : QStringList());
         });
@@ -124,12 +124,7 @@ ClipboardFormatsQuestion *X11ClipboardTransport::askFormats(QObject *parent) {
 
 ClipboardDataQuestion *X11ClipboardTransport::askData(const QByteArray &format,
                                                       qsizetype largestBytes, QObject *parent) {
-    return ask(format, largestBytes, parent);
-}
-
-X11ClipboardTransfer *X11ClipboardTransport::ask(const QByteArray &target, qsizetype largestBytes,
-                                                 QObject *parent) {
-    return new X11ClipboardTransfer(this, atom(target), largestBytes, parent);
+    return new X11ClipboardTransfer(this, atom(format), largestBytes, parent);
 }
 
 // The names of the formats that an owner's list of formats holds, such as
@@ -188,11 +183,18 @@ void X11ClipboardTransport::readEvents() {
     m_readPending = false;
     QElapsedTimer reading;
     reading.start();
+    // Owners that come one after the other (a clipboard manager taking over)
+    // make one change: a question asked for each would be given up at once.
+    bool ownerChanged = false;
+    const auto reportChange = [&] {
+        if (ownerChanged)
+            emit changed();
+    };
     while (xcb_generic_event_t *generic = xcb_poll_for_event(m_connection)) {
         const auto event = Xcb::owned(generic);
         const uint8_t type = event->response_type & 0x7f;
         if (type == m_ownerChangeEvent) {
-            emit changed();
+            ownerChanged = true;
         } else if (type == XCB_SELECTION_NOTIFY) {
             const auto *answer = reinterpret_cast<xcb_selection_notify_event_t *>(generic);
             if (X11ClipboardTransfer *transfer = m_transfers.value(answer->requestor))
@@ -206,9 +208,11 @@ void X11ClipboardTransport::readEvents() {
         }
         if (reading.elapsed() >= readingMilliseconds) {
             readEventsSoon();
+            reportChange();
             return;
         }
     }
+    reportChange();
     if (xcb_connection_has_error(m_connection))
         m_notifier->setEnabled(false);
 }

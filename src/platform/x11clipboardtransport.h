@@ -39,7 +39,6 @@ private:
 
     X11ClipboardTransport(xcb_connection_t *connection, uint32_t root, uint8_t ownerChangeEvent);
     uint32_t atom(const QByteArray &name);
-    X11ClipboardTransfer *ask(const QByteArray &target, qsizetype largestBytes, QObject *parent);
     QStringList formatNames(const QByteArray &formats);
     uint32_t requestor();
     void readEvents();

@@ -25,11 +25,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const QByteArray &name) {
 }
 
 // Adds the named states to those the window has.
-void addStates(QWidget *window, std::initializer_list<QByteArray> names) {
-    xcb_connection_t *connection = Xcb::qtConnection();
-    if (!connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
+void addStates(xcb_connection_t *connection, xcb_window_t id,
+               std::initializer_list<QByteArray> names) {
     const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
     QList<xcb_atom_t> states;
     const auto reply = Xcb::readProperty(connection, id, property, 4096);
@@ -37,12 +34,11 @@ void addStates(QWidget *window, std::initializer_list<QByteArray> names) {
         states = Xcb::atoms(Xcb::propertyValue(reply.get()));
     for (const QByteArray &name : names) {
         const xcb_atom_t wanted = atom(connection, name);
-        if (!states.contains(wanted))
+        if (wanted != XCB_ATOM_NONE && !states.contains(wanted))
             states.append(wanted);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                         uint32_t(states.size()), states.constData());
-    xcb_flush(connection);
 }
 
 // _NET_WM_DESKTOP's value for a window on every workspace.
@@ -84,18 +80,15 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
 
 namespace X11WindowState {
 
-void keepOffTaskbar(QWidget *window) {
-    addStates(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-}
-
-void keepOnAllWorkspaces(QWidget *window) {
+void prepareForMap(QWidget *window) {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection)
         return;
-    addStates(window, {"_NET_WM_STATE_STICKY"});
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-        atom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    addStates(connection, id,
+              {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY"});
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
     xcb_flush(connection);
 }
 

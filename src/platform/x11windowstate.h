@@ -6,15 +6,12 @@ class QWidget;
 // other platform.
 namespace X11WindowState {
 
-// Window managers drop _NET_WM_STATE and _NET_WM_DESKTOP when a window is
-// withdrawn, so these two run before every map; Qt merges its own states
-// into what it finds there.
-
-// Keeps the window off the task bar and the pager.
-void keepOffTaskbar(QWidget *window);
-// Puts the window on every workspace. A window manager without workspaces
-// ignores it.
-void keepOnAllWorkspaces(QWidget *window);
+// Keeps the window off the task bar and the pager, and puts it on every
+// workspace (a window manager without workspaces ignores that). Window
+// managers drop _NET_WM_STATE and _NET_WM_DESKTOP when a window is
+// withdrawn, so this runs before every map; Qt merges its own states into
+// what it finds there.
+void prepareForMap(QWidget *window);
 
 // For a mapped window, which the window manager moves on request.
 
