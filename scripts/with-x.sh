@@ -24,16 +24,20 @@ cleanup() {
 trap cleanup EXIT
 
 export DISPLAY="$display"
+x_answers=""
 for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+    xdpyinfo >/dev/null 2>&1 && { x_answers=yes; break; }
     sleep 0.05
 done
+[ -n "$x_answers" ] || { echo "with-x: the X server on $display does not answer" >&2; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 # openbox is ready once it has claimed the screen for EWMH.
+wm_ready=""
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_ready=yes; break; }
     sleep 0.05
 done
+[ -n "$wm_ready" ] || { echo "with-x: openbox did not start on $display" >&2; exit 1; }
 
 "$@"

@@ -5,6 +5,7 @@
 #include "commands/savecommands.h"
 #include "picture/clipboardwatch.h"
 #include "picture/picturecommands.h"
+#include "storage/joinpath.h"
 #include "storage/recoveryfile.h"
 #include "window/away.h"
 #include "window/cornerwatch.h"
@@ -45,9 +46,9 @@ void MemoPad::buildSubsystems() {
                                c.saveAndQuitAction, c.quitWithoutSavingAction},
                               m_files.memoFile(), m_window, m_prompts, owner);
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
-    m_recovery =
-        new RecoveryKeeper(c.mainMemo, m_recoveryFolder + u'/' + RecoveryFile::fileName(memoPath),
-                           m_window, m_prompts, owner);
+    m_recovery = new RecoveryKeeper(
+        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_window,
+        m_prompts, owner);
     connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
     connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
     connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);

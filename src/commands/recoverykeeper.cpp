@@ -37,10 +37,17 @@ void RecoveryKeeper::offerLeftCopy() {
         return;
     m_copyOnDisk = true;
     if (!copy.failure.isEmpty()) {
-        m_copyUntouchable = true;
+        // Kept, out of the way of the copies of what is typed now; where it
+        // cannot be moved it stays where it is, and no copy replaces it.
+        QString kept = RecoveryFile::setAside(m_copyPath);
+        if (kept.isEmpty()) {
+            m_copyUntouchable = true;
+            kept = m_copyPath;
+        } else {
+            m_copyOnDisk = false;
+        }
         m_prompts.tellFileFailure(
-            QStringLiteral("保存されていないテキストを読み込めませんでした。"), m_copyPath,
-            copy.failure);
+            QStringLiteral("保存されていないテキストを読み込めませんでした。"), kept, copy.failure);
         return;
     }
     if (fingerprint(copy.text) == m_saved) {
@@ -52,10 +59,12 @@ void RecoveryKeeper::offerLeftCopy() {
     // Ended while asked: the copy stays for the next start.
     if (m_window.isUnloaded())
         return;
-    if (answer == UserPrompts::Answer::Yes)
+    if (answer == UserPrompts::Answer::Yes) {
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
-    else
+        m_quiet.stop();                     // the copy holds this text already
+    } else {
         removeCopy();
+    }
 }
 
 void RecoveryKeeper::memoSaved(const QString &text) {
@@ -72,7 +81,7 @@ void RecoveryKeeper::memoDiscarded() {
 
 void RecoveryKeeper::writeNow() {
     // A quiet time still running holds text that is not on disk yet.
-    if (m_quiet.isActive() && !m_discarded) {
+    if (m_quiet.isActive()) {
         m_quiet.stop();
         typingStopped();
     }
@@ -85,14 +94,15 @@ RecoveryKeeper::Fingerprint RecoveryKeeper::fingerprint(const QString &text) {
 }
 
 void RecoveryKeeper::typingStopped() {
-    if (m_copyUntouchable)
+    // What the user chose to throw away is not kept after all.
+    if (m_copyUntouchable || m_discarded)
         return;
     // Only the document's text is taken here, a copy that the writer's
     // thread may read while the memo changes on; making the memo's text of
     // it and telling it from the memo file's, tens of milliseconds for a
     // large memo, is left to that thread, so typing goes on meanwhile.
-    writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved] {
-        QString text = memoTextFromRaw(raw);
+    writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved]() mutable {
+        QString text = memoTextFromRaw(std::move(raw));
         return fingerprint(text) == saved ? std::nullopt : std::optional<QString>(std::move(text));
     });
     m_copyOnDisk = true;

@@ -46,15 +46,19 @@ void RecoveryWriter::run() {
         m_changed.wait(lock, [this] { return m_waiting || m_stopping; });
         if (!m_waiting)
             return; // stopping with nothing left to write
-        const Contents contents = std::exchange(m_waiting, nullptr);
         m_busy = true;
-        lock.unlock();
-        // A copy that cannot be written is no reason to disturb the user,
-        // who can still save; the next state asked for tries again.
-        if (const std::optional<QString> text = contents())
-            RecoveryFile::write(m_path, *text);
-        else
-            RecoveryFile::remove(m_path);
+        {
+            // Dropped, with the text it holds, before the lock is taken
+            // again, so that the GUI thread never waits for the freeing.
+            const Contents contents = std::exchange(m_waiting, nullptr);
+            lock.unlock();
+            // A copy that cannot be written is no reason to disturb the
+            // user, who can still save; the next state asked for tries again.
+            if (const std::optional<QString> text = contents())
+                RecoveryFile::write(m_path, *text);
+            else
+                RecoveryFile::remove(m_path);
+        }
         lock.lock();
         m_busy = false;
         m_changed.notify_all();

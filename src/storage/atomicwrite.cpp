@@ -15,10 +15,9 @@ QString fileToReplace(const QString &path) {
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
-} // namespace
+enum class Kind { UsersFile, PrivateFile };
 
-QString writeFileAtomically(const QString &path, QByteArrayView bytes,
-                            std::optional<QFileDevice::Permissions> permissions) {
+QString write(const QString &path, QByteArrayView bytes, Kind kind) {
     const QString target = fileToReplace(path);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
@@ -27,12 +26,13 @@ QString writeFileAtomically(const QString &path, QByteArrayView bytes,
     // A folder that refuses a new file may still hold a file that can be
     // written: then, and only then (Qt falls back only where the temporary
     // file is refused for lack of permission), the file is written in place.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(kind == Kind::UsersFile);
     // Unbuffered, so that a failing write fails here with the system's reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     // Set on the temporary file, before anything is written into it.
-    if (permissions && !file.setPermissions(*permissions)) {
+    if (kind == Kind::PrivateFile &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;
@@ -51,4 +51,14 @@ QString writeFileAtomically(const QString &path, QByteArrayView bytes,
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+} // namespace
+
+QString writeFileAtomically(const QString &path, QByteArrayView bytes) {
+    return write(path, bytes, Kind::UsersFile);
+}
+
+QString writePrivateFileAtomically(const QString &path, QByteArrayView bytes) {
+    return write(path, bytes, Kind::PrivateFile);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QFileDevice>
 #include <QString>
-#include <optional>
 
 // Replaces the file at path with bytes through a temporary file beside it and
 // a rename, so the file is always either what it was or bytes, whole. A
@@ -11,8 +9,11 @@
 // target's permissions are kept. Refuses to replace anything but a regular
 // file. Where the folder refuses the temporary file for lack of permission
 // but the file itself may be written, it is written in place instead, which
-// keeps it whole only if the write succeeds. permissions, where given, are the
-// new file's, whatever it replaces and whatever the umask. Returns the reason
-// on failure and an empty string on success.
-QString writeFileAtomically(const QString &path, QByteArrayView bytes,
-                            std::optional<QFileDevice::Permissions> permissions = {});
+// keeps it whole only if the write succeeds. Returns the reason on failure
+// and an empty string on success.
+QString writeFileAtomically(const QString &path, QByteArrayView bytes);
+
+// writeFileAtomically() for a private file of the program's own (a recovery
+// copy): mode 0600 whatever it replaces and whatever the umask, and never
+// written in place, since its folder is the program's.
+QString writePrivateFileAtomically(const QString &path, QByteArrayView bytes);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -62,15 +63,10 @@ QString fileName(const QString &memoPath) {
 QString write(const QString &path, const QString &text) {
     if (const QString failure = makePrivateFolder(QFileInfo(path).path()); !failure.isEmpty())
         return failure;
-    QByteArray bytes;
-    bytes.reserve(sizeof byteOrderMark + text.size() * 2);
-    bytes.append(byteOrderMark, sizeof byteOrderMark);
-    for (const QChar unit : text) {
-        const char16_t code = unit.unicode();
-        bytes.append(char(code & 0xFF));
-        bytes.append(char(code >> 8));
-    }
-    return writeFileAtomically(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes(sizeof byteOrderMark + text.size() * 2, Qt::Uninitialized);
+    std::memcpy(bytes.data(), byteOrderMark, sizeof byteOrderMark);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + sizeof byteOrderMark);
+    return writePrivateFileAtomically(path, bytes);
 }
 
 Read read(const QString &path) {
@@ -86,9 +82,7 @@ Read read(const QString &path) {
         bytes.size() % 2 != 0)
         return {true, {}, QStringLiteral("Not a recovery copy")};
     QString text(bytes.size() / 2 - 1, Qt::Uninitialized);
-    const char *units = bytes.constData() + sizeof byteOrderMark;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        text[i] = QChar(char16_t(uchar(units[2 * i]) | uchar(units[2 * i + 1]) << 8));
+    qFromLittleEndian<char16_t>(bytes.constData() + sizeof byteOrderMark, text.size(), text.data());
     return {true, text, {}};
 }
 
@@ -97,6 +91,17 @@ QString remove(const QString &path) {
     if (!file.exists() || file.remove())
         return {};
     return file.errorString();
+}
+
+QString setAside(const QString &path) {
+    for (int number = 1; number < 100; ++number) {
+        const QString aside = path + QStringLiteral(".unreadable") +
+                              (number == 1 ? QString() : u'-' + QString::number(number));
+        if (QFileInfo::exists(aside))
+            continue;
+        return QFile::rename(path, aside) ? aside : QString();
+    }
+    return {};
 }
 
 } // namespace RecoveryFile

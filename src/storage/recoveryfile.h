@@ -36,4 +36,10 @@ Read read(const QString &path);
 // Removes the copy; no copy is not a failure. Returns the reason on failure.
 QString remove(const QString &path);
 
+// Moves a copy that cannot be read out of the way, beside it under a name of
+// its own (path.unreadable, or with a number after it), so that it is kept
+// and new copies can be made. Returns where it now is, or an empty string
+// where it could not be moved.
+QString setAside(const QString &path);
+
 } // namespace RecoveryFile

@@ -23,6 +23,7 @@ private slots:
     void unreadableCopies_data();
     void unreadableCopies();
     void removingNoCopyIsNoFailure();
+    void unreadableCopiesAreSetAside();
     void writerLeavesTheLastStateAskedFor();
 };
 
@@ -148,6 +149,26 @@ void TestRecoveryFile::removingNoCopyIsNoFailure() {
     QTemporaryDir dir;
     QCOMPARE(RecoveryFile::remove(dir.filePath(u"none"_s)), QString());
     QVERIFY(!RecoveryFile::read(dir.filePath(u"none"_s)).exists);
+}
+
+void TestRecoveryFile::unreadableCopiesAreSetAside() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"copy"_s);
+    QStringList kept;
+    for (const QByteArray &bytes : {"first"_ba, "second"_ba}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        kept.append(RecoveryFile::setAside(path));
+        QVERIFY(!QFile::exists(path));
+    }
+    // A second one set aside never takes the place of the first.
+    QCOMPARE(kept, QStringList({path + u".unreadable"_s, path + u".unreadable-2"_s}));
+    QFile first(kept[0]);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), "first"_ba);
+    QCOMPARE(RecoveryFile::setAside(dir.filePath(u"none"_s)), QString());
 }
 
 void TestRecoveryFile::writerLeavesTheLastStateAskedFor() {

@@ -171,16 +171,20 @@ void TestRecovery::unreadableCopyIsReportedAndKept() {
     f.startQuick();
     QVERIFY(f.prompts.questions.isEmpty());
     QCOMPARE(f.prompts.notices.size(), 1);
+    // Kept beside, under a name of its own, and the notice says where.
+    const QString kept = f.copyPath() + u".unreadable"_s;
     const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
     QCOMPARE(notice.value(0), u"保存されていないテキストを読み込めませんでした。"_s);
-    QCOMPARE(notice.value(1), f.copyPath());
+    QCOMPARE(notice.value(1), kept);
     QVERIFY(!notice.value(2).isEmpty());
-    // Neither typing, nor saving, nor quitting replaces or removes it.
+    QCOMPARE(f.readFile(kept), "not a copy"_ba);
+    // What is typed now has a copy again, and neither saving nor quitting
+    // touches the one kept.
     f.type(u" typed"_s);
-    QTest::qWait(100);
+    QTRY_COMPARE(f.copyText(), u"on disk typed"_s);
     f.pad->saveCommands().saveMemo();
     f.pad->window().controls().quitWithoutSavingAction->trigger();
-    QCOMPARE(f.readFile(f.copyPath()), "not a copy"_ba);
+    QCOMPARE(f.readFile(kept), "not a copy"_ba);
     QCOMPARE(f.prompts.notices.size(), 1);
 }
 

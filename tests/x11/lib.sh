@@ -13,6 +13,10 @@ export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_DATA_HOME="$HOME/.local/share"
 export XDG_RUNTIME_DIR="$work/run"
+# The texts the tests expect come from Qt and the system in English; a test
+# that wants another language sets it for the program.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
@@ -417,6 +421,11 @@ prepare_user() {
         if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
             cp "$XAUTHORITY" "$user_home/.Xauthority"
             export XAUTHORITY="$user_home/.Xauthority"
+        fi
+        # The box probe, where that user can read it wherever the build is.
+        if [ ! -d "$work/plugins" ]; then
+            cp -r "$QT_PLUGIN_PATH" "$work/plugins"
+            export QT_PLUGIN_PATH="$work/plugins"
         fi
         chown -R 65534:65534 "$user_home" "$box_texts"
     fi

@@ -12,6 +12,8 @@ expect_close_button_only() { # expect_close_button_only WINDOW WHAT
     local hints
     hints=($(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g'))
     [ ${#hints[@]} -ge 3 ] || fail "$2: no Motif hints"
+    # The functions and decorations count only where the flags say so.
+    expect_eq "$((hints[0] & 3))" 3 "$2: the Motif hints' flags"
     expect_eq "$((hints[1] & 0x18))" 0 "$2: minimise or maximise among the functions"
     expect_eq "$((hints[2] & 0x60))" 0 "$2: minimise or maximise button among the decorations"
     expect_eq "$((hints[1] & 0x20))" 32 "$2: the close function"
