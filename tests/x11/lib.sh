@@ -79,6 +79,11 @@ xdotool() {
     return "$status"
 }
 
+# The first line of the input. Unlike head, it reads the input to its end:
+# under pipefail a writer that head has left behind dies of SIGPIPE and
+# fails the pipeline.
+first_line() { awk 'NR == 1'; }
+
 # Waits until COMMAND succeeds, for up to SECONDS (fractions allowed).
 wait_until() { # wait_until SECONDS COMMAND...
     # In milliseconds: mawk's %d stops at 2^31.
@@ -99,7 +104,7 @@ sleep_until() { # sleep_until NS
 
 # The memo pad's top-level window id, visible or not.
 memo_window() {
-    xdotool search --all --pid "$app_pid" --class '^vlpad$' 2>/dev/null | head -n 1
+    xdotool search --all --pid "$app_pid" --class '^vlpad$' 2>/dev/null | first_line
 }
 
 window_mapped() {
@@ -462,7 +467,7 @@ window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 # The colour that most pixels of a screen area show, as "r g b".
 area_colour() { # area_colour X Y WIDTH HEIGHT
     import -window root -crop "$3x$4+$1+$2" -depth 8 -format %c histogram:info:- | sort -rn |
-        head -n 1 | sed -E 's/^ *[0-9]+: *\( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/'
+        first_line | sed -E 's/^ *[0-9]+: *\( *([0-9]+), *([0-9]+), *([0-9]+).*/\1 \2 \3/'
 }
 
 # The grey value (0 to 255) of an "r g b" colour.

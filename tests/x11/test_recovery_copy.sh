@@ -8,7 +8,7 @@ install_app
 printf 'on disk\r\n' >"$memo_file"
 state_dir="$HOME/.local/state/vlpad"
 
-copy_file() { ls -d "$state_dir"/* 2>/dev/null | head -n 1; }
+copy_file() { ls -d "$state_dir"/* 2>/dev/null | first_line; }
 # The copy's text; $(...) drops the memo's last line break.
 copy_text() { iconv -f UTF-16 -t UTF-8 "$(copy_file)" 2>/dev/null; }
 copy_holds() { [ "$(copy_text)" = "$1" ]; }

@@ -39,7 +39,7 @@ on_all_workspaces || fail "the window is on one workspace after Away: $(xprop -i
 xmessage -geometry +600+400 -name other 'another program' 2>/dev/null &
 extra_pids+=($!)
 wait_until 5 bash -c "xdotool search --onlyvisible --classname '^other\$' >/dev/null" || fail "no other program"
-other=$(xdotool search --onlyvisible --classname '^other$' | head -n 1)
+other=$(xdotool search --onlyvisible --classname '^other$' | first_line)
 xdotool windowactivate --sync "$other"
 xdotool mousemove 5 5
 sleep 2.2
