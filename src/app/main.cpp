@@ -1,6 +1,7 @@
 #include "app/memopad.h"
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
+#include "app/showrequests.h"
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "app/unexpectedexit.h"
@@ -37,9 +38,15 @@ int main(int argc, char *argv[]) {
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());
     if (!instance.acquire()) {
+        // The running copy shows itself; the notice says why this one ends.
+        ShowRequests::request(ShowRequests::defaultName());
         prompts.tell(QStringLiteral("既に起動されています"));
         return 0;
     }
+    ShowRequests showRequests;
+    if (!showRequests.listen(ShowRequests::defaultName()))
+        qWarning("vlpad: a second start cannot bring this copy back: %s",
+                 qPrintable(ShowRequests::defaultName()));
 
     // The X server's clipboard where there is one, asked without waiting
     // for its owner; Qt's elsewhere.
@@ -49,6 +56,7 @@ int main(int argc, char *argv[]) {
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
+    QObject::connect(&showRequests, &ShowRequests::showRequested, &pad, &MemoPad::bringBack);
     pad.start();
     // Qt's X11 plugin ends the program with exit(1) from inside the event
     // loop when the connection to the X server breaks.

@@ -76,7 +76,7 @@ void MemoPad::buildSubsystems() {
     connect(c.explainedAwayAction, &QAction::triggered, this,
             [this, timer = c.cornerTimer] { Away::explain(m_window, timer, m_prompts); });
     // Each tick first looks at the corner, then sets Clip's enabled state.
-    new CornerWatch(c.cornerTimer, m_window, owner);
+    m_corner = new CornerWatch(c.cornerTimer, m_window, owner);
     auto *clipboard = new ClipboardWatch(m_clipboard, owner);
     connect(c.cornerTimer, &QTimer::timeout, clipboard,
             [clipboard, clip = c.clipButton] { clip->setEnabled(clipboard->holdsPicture()); });
@@ -112,6 +112,11 @@ void MemoPad::unloaded() {
 void MemoPad::windowSystemLost() {
     storeSettings();
     m_recovery->writeNow();
+}
+
+void MemoPad::bringBack() {
+    if (!m_window.isUnloaded())
+        m_corner->bringBack();
 }
 
 void MemoPad::storeSettings() {

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class ClipboardTransport;
+class CornerWatch;
 class LayoutBars;
 class PictureCommands;
 class RecoveryKeeper;
@@ -35,6 +36,10 @@ public:
     // of the program's code that runs on that way out.
     void windowSystemLost();
 
+    // A second start asked for the window: it comes back as from the
+    // corner.
+    void bringBack();
+
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
@@ -59,4 +64,5 @@ private:
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
+    CornerWatch *m_corner = nullptr;
 };

@@ -1,34 +1,32 @@
 #include "window/cornerwatch.h"
 
-#include "layout/cornerarea.h"
 #include "platform/x11windowstate.h"
+#include "window/cornerpointer.h"
 #include "window/windowhost.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 CornerWatch::CornerWatch(QTimer *cornerTimer, WindowHost &window, QObject *parent)
     : QObject(parent)
-    , m_window(window) {
+    , m_window(window)
+    , m_pointer(new CornerPointer(window.windowWidget())) {
     connect(cornerTimer, &QTimer::timeout, this, &CornerWatch::tick);
 }
 
 void CornerWatch::tick() {
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return;
-    if (!Layout::pointerInCorner(QCursor::pos(primary), primary->geometry().topLeft()))
+    if (!m_pointer->inCorner())
         return;
     // Showing a window shown here would take the focus from other programs
     // every second while the pointer rests there.
     QWidget *window = m_window.windowWidget();
-    if (!window->isVisible()) {
-        m_window.showAgain();
-    } else if (!X11WindowState::onCurrentWorkspace(window)) {
+    if (!window->isVisible() || !X11WindowState::onCurrentWorkspace(window))
+        bringBack();
+}
+
+void CornerWatch::bringBack() {
+    QWidget *window = m_window.windowWidget();
+    if (window->isVisible() && !X11WindowState::onCurrentWorkspace(window))
         X11WindowState::bringToCurrentWorkspace(window);
-        m_window.showAgain();
-    }
+    m_window.showAgain();
 }

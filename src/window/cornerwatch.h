@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CornerPointer;
 class QTimer;
 class WindowHost;
 
@@ -13,8 +14,13 @@ class CornerWatch : public QObject {
 public:
     CornerWatch(QTimer *cornerTimer, WindowHost &window, QObject *parent = nullptr);
 
+    // What the corner does, asked for from elsewhere (a second start): the
+    // window shown, raised and with the keyboard, on the user's workspace.
+    void bringBack();
+
 private:
     void tick();
 
     WindowHost &m_window;
+    CornerPointer *m_pointer;
 };
