@@ -7,6 +7,7 @@
 #include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
 #include "storage/recoveryfile.h"
+#include "storage/vlpadlog.h"
 #include "window/caretblink.h"
 
 #include <QApplication>
@@ -45,8 +46,8 @@ int main(int argc, char *argv[]) {
     }
     ShowRequests showRequests;
     if (!showRequests.listen(ShowRequests::defaultName()))
-        qWarning("vlpad: a second start cannot bring this copy back: %s",
-                 qPrintable(ShowRequests::defaultName()));
+        qCWarning(lcVlpad).noquote() << "A second start cannot bring this copy back: no socket at"
+                                     << ShowRequests::defaultName();
 
     // The X server's clipboard where there is one, asked without waiting
     // for its owner; Qt's elsewhere.
@@ -55,8 +56,15 @@ int main(int argc, char *argv[]) {
                 RecoveryFile::defaultFolder(), *clipboard, prompts);
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
+    // Every signal ends the program, also one that comes once the window
+    // was unloaded.
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&pad] {
+        pad.window().close();
+        QCoreApplication::exit(0);
+    });
     QObject::connect(&showRequests, &ShowRequests::showRequested, &pad, &MemoPad::bringBack);
+    // What start-up tells or asks comes from the event loop, which a
+    // termination signal then ends.
     pad.start();
     // Qt's X11 plugin ends the program with exit(1) from inside the event
     // loop when the connection to the X server breaks.

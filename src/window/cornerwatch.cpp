@@ -2,31 +2,37 @@
 
 #include "platform/x11windowstate.h"
 #include "window/cornerpointer.h"
-#include "window/windowhost.h"
+#include "window/memowindow.h"
 
-#include <QTimer>
-#include <QWidget>
-
-CornerWatch::CornerWatch(QTimer *cornerTimer, WindowHost &window, QObject *parent)
-    : QObject(parent)
+CornerWatch::CornerWatch(MemoWindow &window)
+    : QObject(&window)
     , m_window(window)
-    , m_pointer(new CornerPointer(window.windowWidget())) {
-    connect(cornerTimer, &QTimer::timeout, this, &CornerWatch::tick);
+    , m_timer(new QTimer(&window))
+    , m_pointer(new CornerPointer(&window)) {
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(interval);
+    connect(m_timer, &QTimer::timeout, this, &CornerWatch::tick);
+}
+
+void CornerWatch::start() {
+    m_timer->start();
+}
+
+void CornerWatch::stop() {
+    m_timer->stop();
 }
 
 void CornerWatch::tick() {
-    if (!m_pointer->inCorner())
-        return;
     // Showing a window shown here would take the focus from other programs
     // every second while the pointer rests there.
-    QWidget *window = m_window.windowWidget();
-    if (!window->isVisible() || !X11WindowState::onCurrentWorkspace(window))
+    if (m_pointer->inCorner() &&
+        (!m_window.isVisible() || !X11WindowState::onCurrentWorkspace(&m_window)))
         bringBack();
+    emit ticked();
 }
 
 void CornerWatch::bringBack() {
-    QWidget *window = m_window.windowWidget();
-    if (window->isVisible() && !X11WindowState::onCurrentWorkspace(window))
-        X11WindowState::bringToCurrentWorkspace(window);
+    if (m_window.isVisible() && !X11WindowState::onCurrentWorkspace(&m_window))
+        X11WindowState::bringToCurrentWorkspace(&m_window);
     m_window.showAgain();
 }
