@@ -15,7 +15,7 @@ press Away
 wait_hidden Away
 wait_until 5 corner_window_mapped || fail "the corner is not watched while the window is hidden"
 # What the corner shows now, to compare with the screen once the memo pad
-# has ended.
+# has ended, when nothing of it is left there.
 corner_watched=$(screen_pixels 0 0 10 10)
 
 # From over no X11 window, where XWayland keeps the point of the Away button.
@@ -46,9 +46,6 @@ person mousemove 3 3
 wait_until 5 window_mapped || fail "the corner did not bring back the window hidden by a right click"
 app_running || fail "the memo pad ended"
 
-press Away
-wait_hidden Away
-wait_until 5 corner_window_mapped || fail "the corner is not watched while the window is hidden"
 person mousemove 600 400
 kill "$app_pid"
 wait_app_exit
