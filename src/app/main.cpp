@@ -40,8 +40,11 @@ int main(int argc, char *argv[]) {
     SingleInstance instance(SingleInstance::defaultLockPath());
     if (!instance.acquire()) {
         // The running copy shows itself; the notice says why this one ends.
+        // Closing the notice leaves the keyboard where the window manager
+        // likes, so the running copy is asked once more to take it.
         ShowRequests::request(ShowRequests::defaultName());
         prompts.tell(QStringLiteral("既に起動されています"));
+        ShowRequests::request(ShowRequests::defaultName());
         return 0;
     }
     ShowRequests showRequests;
