@@ -31,8 +31,23 @@ export VLPAD_BOX_TEXTS="$box_texts"
 export QT_PLUGIN_PATH="$VLPAD_BUILD_DIR/tests/x11/plugins"
 export QT_QPA_GENERIC_PLUGINS=boxtext
 
+# A test that fails keeps its evidence in the build folder, in a folder
+# named after it: the screen when it failed, the program's output and the
+# other logs, what each message box said, and the small files it made to
+# compare. A run that passes leaves none.
+evidence="$VLPAD_BUILD_DIR/x11-evidence/$(basename "$0" .sh)"
+rm -rf "$evidence"
+keep_evidence() {
+    [ -e "$work/failure.png" ] || screenshot "$work/failure.png" 2>/dev/null || true
+    mkdir -p "$evidence"
+    find "$work" -maxdepth 1 -type f -size -1024k -exec cp {} "$evidence/" \;
+    cp -r "$box_texts" "$evidence/boxes"
+    echo "The screen, the program's output and the test's files are kept in $evidence" >&2
+}
+
 cleanup() {
     local status=$?
+    [ $status -eq 0 ] || keep_evidence || true
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill -9 "$app_pid" 2>/dev/null || true
     fi
@@ -40,7 +55,7 @@ cleanup() {
         [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
     done
     if [ $status -ne 0 ] && [ -n "${VLPAD_KEEP_FAILED:-}" ]; then
-        echo "kept $work"
+        echo "The whole of the test's folder is kept in $work" >&2
     else
         rm -rf "$work"
     fi
