@@ -110,11 +110,32 @@ wait_until() { # wait_until SECONDS COMMAND...
     done
 }
 
-# Sleeps until the time NS, in nanoseconds since the epoch as date +%s%N
-# gives; not at all if it has passed.
-sleep_until() { # sleep_until NS
-    local left=$(($1 - $(date +%s%N)))
-    [ "$left" -le 0 ] || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
+# The times that a test waits for nothing to happen, in milliseconds. The
+# program's own: the corner watch looks at the pointer and the clipboard once
+# a second, and a clipboard owner that does not answer is given up after five
+# seconds. The suite's: what follows a key, a click or a request at once (the
+# program's answer, the window manager's) has shown within a second.
+corner_tick_ms=1000
+clipboard_limit_ms=5000
+reaction_ms=1000
+
+# Checks that COMMAND holds all the time until the time NS (in nanoseconds
+# since the epoch, as date +%s%N gives), the last time at NS or after;
+# fails saying what had to hold, WHAT, and when it stopped.
+holds_until() { # holds_until NS WHAT COMMAND...
+    local until=$1 what=$2 start now
+    shift 2
+    start=$(date +%s%N)
+    while :; do
+        now=$(date +%s%N)
+        "$@" || fail "$what: not so after $(((now - start) / 1000000)) ms"
+        [ "$now" -lt "$until" ] || return 0
+        sleep 0.05
+    done
+}
+# Checks that COMMAND holds all the time for the next MS milliseconds.
+holds_for() { # holds_for MS WHAT COMMAND...
+    holds_until $(($(date +%s%N) + $1 * 1000000)) "${@:2}"
 }
 
 # The memo pad's top-level window id, visible or not.
