@@ -177,9 +177,15 @@ await_window() {
     wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard"
 }
 
-start_app() {
+# Starts the memo pad without waiting for its window: a start that asks a
+# question first (a recovery copy left behind) hides the window for it.
+launch_app() {
     "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
+}
+
+start_app() {
+    launch_app
     await_window
 }
 
