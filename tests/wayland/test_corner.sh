@@ -20,8 +20,7 @@ corner_watched=$(screen_pixels 0 0 10 10)
 
 # From over no X11 window, where XWayland keeps the point of the Away button.
 person mousemove 600 400
-sleep 1.2 # a tick of the corner watch with the pointer there
-window_hidden || fail "the window came back with the pointer away from the corner"
+holds_for $((corner_tick_ms + reaction_ms)) "hidden with the pointer away from the corner" window_hidden
 person mousemove 3 3
 wait_until 5 window_mapped || fail "the pointer entering the corner did not bring the window back"
 wait_until 5 window_active || fail "the window came back without the keyboard"
@@ -40,8 +39,7 @@ else
 fi
 person mousemove "${at[@]}" click 3 mousemove 600 400
 wait_hidden "a right click on the strip"
-sleep 3 # three ticks of the corner watch
-window_hidden || fail "the window hidden by a right click at (${at[*]}) came back with the pointer away"
+holds_for $((3 * corner_tick_ms)) "hidden by a right click at (${at[*]}), the pointer gone" window_hidden
 person mousemove 3 3
 wait_until 5 window_mapped || fail "the corner did not bring back the window hidden by a right click"
 app_running || fail "the memo pad ended"
