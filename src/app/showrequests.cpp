@@ -32,9 +32,8 @@ bool makePrivateFolder(const QString &path) {
 ShowRequests::ShowRequests(QObject *parent)
     : QObject(parent)
     , m_server(new QLocalServer(this)) {
-    // On Unix Qt makes the socket in a private folder and gives it the
-    // user's permissions alone before it is moved into place; on Windows
-    // the pipe's access list names the user alone.
+    // The socket file gets the user's permissions alone on Unix, the
+    // pipe's access list names the user alone on Windows.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &ShowRequests::accept);
 }
