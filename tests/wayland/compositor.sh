@@ -110,10 +110,15 @@ start_compositor() {
 client_on_screen() {
     local box
     box=($(DISPLAY="$outer_display" import -window root png:- |
-        convert - -fill black +opaque '#FFFFC0' -format '%@' info: | tr 'x+' '  '))
-    [ "${#box[@]}" -eq 4 ] && [ "${box[0]}" -lt 100 ] || return 1
+        convert - -fill black +opaque '#FFFFC0' -format '%@' info: 2>/dev/null | tr 'x+' '  '))
+    # The whole face, 46 by 22 pixels, not a part of it or none.
+    [ "${#box[@]}" -eq 4 ] && [ "${box[0]}" -eq 46 ] && [ "${box[1]}" -eq 22 ] || return 1
     # The button's centre is at (24, 30) of the client area.
     echo $((box[2] + box[0] / 2 - 24)) $((box[3] + box[1] / 2 - 30))
+}
+# Waits until the compositor has drawn the memo window, whole.
+wait_drawn() {
+    wait_until 10 client_on_screen >/dev/null || fail "the memo window is not drawn whole on the screen"
 }
 
 # Whether XWayland has the pointer over the memo window: the compositor has
@@ -129,14 +134,16 @@ pointer_over_window() {
 # pointer there has reached the window.
 click_client() { # click_client X Y [BUTTON]
     local origin
-    origin=($(client_on_screen)) || fail "the memo window is not on the screen"
+    wait_drawn
+    origin=($(client_on_screen))
     person mousemove $((origin[0] + $1)) $((origin[1] + $2))
     wait_until 5 pointer_over_window || fail "the pointer at ($1, $2) did not reach the memo window"
     person click "${3:-1}"
 }
 control_on_screen() { # control_on_screen CONTROL
     local origin place
-    origin=($(client_on_screen)) || fail "the memo window is not on the screen"
+    wait_drawn
+    origin=($(client_on_screen))
     place=($(control_place "$1"))
     echo $((origin[0] + place[0])) $((origin[1] + place[1]))
 }

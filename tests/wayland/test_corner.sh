@@ -9,6 +9,7 @@ install_app
 start_compositor
 start_app
 corner_window_mapped && fail "the corner is watched while the window is shown"
+wait_drawn
 place=$(client_on_screen)
 
 press Away
@@ -25,7 +26,10 @@ person mousemove 3 3
 wait_until 5 window_mapped || fail "the pointer entering the corner did not bring the window back"
 wait_until 5 window_active || fail "the window came back without the keyboard"
 # weston places every window it maps anew, wherever it was asked for.
-[ "$VLPAD_COMPOSITOR" = weston ] || expect_eq "$(client_on_screen)" "$place" "place after the corner"
+if [ "$VLPAD_COMPOSITOR" != weston ]; then
+    wait_drawn
+    expect_eq "$(client_on_screen)" "$place" "place after the corner"
+fi
 wait_until 5 corner_window_unmapped ||
     fail "the corner is still watched with the window shown"
 
