@@ -1,6 +1,7 @@
 #include "app/memopad.h"
 
 #include "commands/memocommands.h"
+#include "commands/memofilewatch.h"
 #include "commands/recoverykeeper.h"
 #include "commands/savecommands.h"
 #include "picture/clipboardwatch.h"
@@ -52,6 +53,9 @@ void MemoPad::buildSubsystems() {
     connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
     connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
     connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);
+    m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_save->memoFileRecord(),
+                                    m_window, m_prompts, owner);
+    connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
     new MemoCommands({c.menuButton,
                       c.popupMenu,
                       c.stampTimeAction,
@@ -87,6 +91,7 @@ void MemoPad::start() {
     m_window.moveToCorner();
     m_layout->fitMainMemo();
     m_save->loadMemo();
+    m_memoWatch->start();
     m_picture->showPictureFile();
     c.mainMemo->setFocus();
     setTopmost(&m_window, true);

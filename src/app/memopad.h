@@ -8,6 +8,7 @@
 
 class ClipboardTransport;
 class LayoutBars;
+class MemoFileWatch;
 class PictureCommands;
 class RecoveryKeeper;
 class SaveCommands;
@@ -38,6 +39,7 @@ public:
     MemoWindow &window() { return m_window; }
     SaveCommands &saveCommands() { return *m_save; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
+    MemoFileWatch &memoFileWatch() { return *m_memoWatch; }
 
 signals:
     // The window was unloaded and the program is to end.
@@ -59,4 +61,5 @@ private:
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
+    MemoFileWatch *m_memoWatch = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/textfingerprint.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -39,15 +41,6 @@ public:
     void writeNow();
 
 private:
-    // A text's fingerprint: the memo file's text is known by it, so that
-    // the memo is not held a second time.
-    struct Fingerprint {
-        qsizetype length = 0;
-        size_t hash = 0;
-        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
-    };
-    static Fingerprint fingerprint(const QString &text);
-
     void typingStopped();
     void removeCopy();
     RecoveryWriter &writer();
@@ -58,7 +51,7 @@ private:
     UserPrompts &m_prompts;
     QTimer m_quiet;
     // What the memo file holds, as far as this run knows.
-    Fingerprint m_saved;
+    TextFingerprint m_saved;
     bool m_copyOnDisk = false;
     // A copy that could not be read is kept as it is.
     bool m_copyUntouchable = false;

@@ -27,7 +27,8 @@ SaveCommands::SaveCommands(const Controls &controls, QString memoPath, WindowHos
 void SaveCommands::loadMemo() {
     const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
     setMemoText(m_controls.mainMemo, loaded.text);
-    m_memoFileUnread = loaded.failure;
+    m_record.inStep(loaded.version, loaded.text);
+    m_record.unreadable = loaded.failure;
     emit memoLoaded(loaded.text);
     if (!loaded.failure.isEmpty())
         m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
@@ -35,18 +36,46 @@ void SaveCommands::loadMemo() {
 }
 
 bool SaveCommands::saveMemo() {
-    // A memo file that could not be read at start holds text the user never
-    // saw; replacing it would lose that text.
+    // A memo file that could not be read holds text the user never saw;
+    // replacing it would lose that text.
+    if (m_record.unreadable.isEmpty()) {
+        // Where the system gave no notice of a change (a network folder),
+        // the file is told from the version last known here.
+        switch (m_record.file().changeOnDisk(m_memoPath)) {
+        case FileVersion::Change::None:
+            break;
+        case FileVersion::Change::Changed:
+            if (!overwriteAllowed())
+                return false;
+            break;
+        case FileVersion::Change::Unreadable:
+            m_record.unreadable = MemoFile::load(m_memoPath).failure;
+            break;
+        }
+    }
     const QString text = memoText(m_controls.mainMemo);
-    const QString failure =
-        m_memoFileUnread.isEmpty() ? MemoFile::save(m_memoPath, text) : m_memoFileUnread;
+    FileVersion written;
+    const QString failure = m_record.unreadable.isEmpty()
+                                ? MemoFile::save(m_memoPath, text, &written)
+                                : m_record.unreadable;
     if (failure.isEmpty()) {
+        m_record.inStep(written, text);
         emit memoSaved(text);
         return true;
     }
     m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"), m_memoPath,
                               failure);
     return false;
+}
+
+bool SaveCommands::overwriteAllowed() {
+    UserPrompts::Answer answer = UserPrompts::Answer::No;
+    m_window.whileHidden([&] {
+        answer = m_prompts.ask(
+            QStringLiteral("メモファイルはほかで変更されています。上書きしますか？"));
+    });
+    // Ended while asked: the file stays as it is.
+    return answer == UserPrompts::Answer::Yes && !m_window.isUnloaded();
 }
 
 void SaveCommands::endWithQuestion() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/memofilerecord.h"
+
 #include <QObject>
 #include <QString>
 
@@ -30,7 +32,8 @@ public:
     // file is there but cannot be read.
     void loadMemo();
     // Writes the main memo to the memo file; on failure tells the user why
-    // and gives false.
+    // and gives false. A file changed elsewhere since it was loaded or saved,
+    // and not followed, is written over only when the user says so.
     bool saveMemo();
     // The End button: asks whether to save, with the window hidden, then
     // ends; shows the window again when the save failed.
@@ -39,6 +42,9 @@ public:
     void saveAndQuit();
     // Ends without saving.
     void quitWithoutSaving();
+
+    // What is known of the memo file, which its watch keeps up to date.
+    MemoFileRecord &memoFileRecord() { return m_record; }
 
 signals:
     // The memo file's text is now in the main memo.
@@ -49,10 +55,11 @@ signals:
     void memoDiscarded();
 
 private:
+    bool overwriteAllowed();
+
     Controls m_controls;
     QString m_memoPath;
     WindowHost &m_window;
     UserPrompts &m_prompts;
-    // Why the memo file could not be read at start, if it could not.
-    QString m_memoFileUnread;
+    MemoFileRecord m_record;
 };

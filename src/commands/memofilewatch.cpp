@@ -1,0 +1,140 @@
+#include "commands/memofilewatch.h"
+
+#include "commands/memofilerecord.h"
+#include "storage/memofile.h"
+#include "window/memoreplace.h"
+#include "window/memotext.h"
+#include "window/userprompts.h"
+#include "window/windowhost.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
+                             WindowHost &window, UserPrompts &prompts, QObject *parent)
+    : QObject(parent)
+    , m_mainMemo(mainMemo)
+    , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
+    , m_record(record)
+    , m_window(window)
+    , m_prompts(prompts) {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(100);
+    connect(&m_settle, &QTimer::timeout, this, &MemoFileWatch::lookAtFile);
+    // Each notice starts the quiet time afresh; the timer runs only then.
+    const auto noticed = [this] {
+        watchPaths();
+        m_settle.start();
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, noticed);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, noticed);
+}
+
+void MemoFileWatch::start() {
+    watchPaths();
+}
+
+void MemoFileWatch::watchPaths() {
+    // A file replaced by a rename is a new file, which the old watch does
+    // not see; the folder tells of it, and the new file is watched anew.
+    // A symbolic link is followed to the file that a save replaces.
+    const QFileInfo memo(m_memoPath);
+    QStringList wanted{memo.absolutePath()};
+    QString file = m_memoPath;
+    if (memo.isSymLink()) {
+        const QString target = memo.canonicalFilePath();
+        file = target.isEmpty() ? memo.symLinkTarget() : target;
+        wanted.append(QFileInfo(file).absolutePath());
+    }
+    if (QFileInfo::exists(file))
+        wanted.append(file);
+    wanted.removeDuplicates();
+
+    QStringList gone = m_watcher.files() + m_watcher.directories();
+    QStringList missing;
+    for (const QString &path : std::as_const(wanted)) {
+        if (!gone.removeOne(path))
+            missing.append(path);
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    if (!missing.isEmpty())
+        m_watcher.addPaths(missing);
+}
+
+void MemoFileWatch::lookAtFile() {
+    // Changes while the question is open are answered by it: the file is
+    // read again once it is answered.
+    if (m_asking)
+        return;
+    // The program's own Save, or a change to another file of the folder; a
+    // file that could not be read is read again, as its permissions may be
+    // all that changed.
+    if (m_record.unreadable.isEmpty() && !m_record.file().stampDiffers(m_memoPath))
+        return;
+    const MemoFile::Loaded now = MemoFile::load(m_memoPath);
+    if (!now.failure.isEmpty()) {
+        unreadable(now.failure);
+        return;
+    }
+    // Deleted: the memo keeps its text, and Save writes the file again
+    // (unless it stood for a file that was never read).
+    if (!now.version.exists())
+        return;
+    m_record.unreadable.clear();
+    if (now.version.sameBytes(m_record.file())) {
+        m_record.fileIs(now.version);
+        return;
+    }
+    if (m_record.memoEdited(m_mainMemo))
+        askToFollow();
+    else
+        follow(now);
+}
+
+void MemoFileWatch::follow(const MemoFile::Loaded &file) {
+    // Other bytes may hold the same text (other line ends): the memo and
+    // its undo history stay as they are.
+    if (memoText(m_mainMemo) != file.text)
+        replaceMemoText(m_mainMemo, file.text);
+    m_record.inStep(file.version, file.text);
+    emit memoFollowed(file.text);
+}
+
+void MemoFileWatch::askToFollow() {
+    m_asking = true;
+    UserPrompts::Answer answer = UserPrompts::Answer::No;
+    m_window.whileHidden([&] {
+        answer = m_prompts.ask(QStringLiteral(
+            "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
+    });
+    m_asking = false;
+    // Ended while asked: the memo and the file stay as they are.
+    if (m_window.isUnloaded())
+        return;
+    // The file as it is now, with whatever changed while the question was
+    // open.
+    const MemoFile::Loaded now = MemoFile::load(m_memoPath);
+    if (!now.failure.isEmpty()) {
+        unreadable(now.failure);
+        return;
+    }
+    if (!now.version.exists())
+        return;
+    m_record.unreadable.clear();
+    if (answer == UserPrompts::Answer::Yes)
+        follow(now);
+    else
+        m_record.fileIs(now.version);
+}
+
+void MemoFileWatch::unreadable(const QString &reason) {
+    // Told once, as at start, until the file can be read again.
+    if (!m_record.unreadable.isEmpty())
+        return;
+    m_record.unreadable = reason;
+    m_window.whileHidden([&] {
+        m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
+                                  m_memoPath, reason);
+    });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class MemoFileRecord;
+class QPlainTextEdit;
+class UserPrompts;
+class WindowHost;
+namespace MemoFile {
+struct Loaded;
+}
+
+// Notices the memo file changed by anyone else (written in place, replaced
+// by a rename, deleted and made again, behind a symbolic link) through the
+// system's file notices on the file and its folder, and on the target of a
+// link and the target's folder. Without unsaved edits the main memo follows
+// the file as one step that undo takes back; with them the user is asked
+// once whether to take the file's text. Nothing runs until the system tells
+// of a change.
+class MemoFileWatch : public QObject {
+    Q_OBJECT
+public:
+    MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
+                  WindowHost &window, UserPrompts &prompts, QObject *parent = nullptr);
+
+    // Starts watching, once the memo was loaded.
+    void start();
+    // How long the file must be quiet before it is looked at: a program
+    // writes a file in several steps, and the memo takes it whole.
+    void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
+
+signals:
+    // The main memo took the memo file's text.
+    void memoFollowed(const QString &text);
+
+private:
+    void watchPaths();
+    void lookAtFile();
+    void follow(const MemoFile::Loaded &file);
+    void askToFollow();
+    void unreadable(const QString &reason);
+
+    QPlainTextEdit *m_mainMemo;
+    QString m_memoPath;
+    MemoFileRecord &m_record;
+    WindowHost &m_window;
+    UserPrompts &m_prompts;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+    bool m_asking = false;
+};

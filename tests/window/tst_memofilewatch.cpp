@@ -1,0 +1,405 @@
+#include "commands/recoverykeeper.h"
+#include "commands/savecommands.h"
+#include "memowindowfixture.h"
+#include "window/memotext.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <cstdio>
+#include <sys/stat.h>
+#include <fcntl.h>
+
+using namespace Qt::Literals::StringLiterals;
+using Answer = UserPrompts::Answer;
+
+namespace {
+
+const QString followQuestion =
+    u"メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"_s;
+const QString overwriteQuestion = u"メモファイルはほかで変更されています。上書きしますか？"_s;
+
+// How another program changes a file.
+enum class Change { InPlace, Rename, DeleteAndCreate };
+
+void changeFile(const QString &path, const QByteArray &bytes, Change how) {
+    switch (how) {
+    case Change::InPlace: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    case Change::Rename: {
+        // As a sync tool brings another computer's version.
+        const QString temporary = QFileInfo(path).dir().filePath(u".incoming.tmp"_s);
+        QFile file(temporary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QCOMPARE(std::rename(QFile::encodeName(temporary).constData(),
+                             QFile::encodeName(path).constData()),
+                 0);
+        break;
+    }
+    case Change::DeleteAndCreate: {
+        QVERIFY(QFile::remove(path));
+        // The deletion is seen on its own before the new file comes.
+        QTest::qWait(300);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    }
+}
+
+QPlainTextEdit *mainMemo(MemoWindow &w) {
+    return w.controls().mainMemo;
+}
+
+void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, text);
+}
+
+} // namespace
+
+class TestMemoFileWatch : public QObject {
+    Q_OBJECT
+private slots:
+    void followsAChangeWithoutEdits_data();
+    void followsAChangeWithoutEdits();
+    void followsWhileHiddenOrInPictureMode_data();
+    void followsWhileHiddenOrInPictureMode();
+    void ownSaveIsNoChange();
+    void sameBytesAreNoChange();
+    void asksOnceAboutUnsavedEdits_data();
+    void asksOnceAboutUnsavedEdits();
+    void changesWhileAskedMakeOneQuestion();
+    void endedWhileAsked();
+    void deletedElsewhereKeepsTheMemo();
+    void unreadableAfterAChangeIsNeverReplaced();
+    void saveAsksAboutAChangeNotNoticed_data();
+    void saveAsksAboutAChangeNotNoticed();
+    void saveWritesOverAChangeTheUserDeclined();
+    void recoveryCopyFollowsTheMemo();
+};
+
+void TestMemoFileWatch::followsAChangeWithoutEdits_data() {
+    QTest::addColumn<Change>("how");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("written in place") << Change::InPlace << false;
+    QTest::newRow("replaced by a rename") << Change::Rename << false;
+    QTest::newRow("deleted and made again") << Change::DeleteAndCreate << false;
+    QTest::newRow("a link's target written in place") << Change::InPlace << true;
+    QTest::newRow("a link's target replaced by a rename") << Change::Rename << true;
+    QTest::newRow("a link's target deleted and made again") << Change::DeleteAndCreate << true;
+}
+
+// The memo takes the file's text as one step that Ctrl+Z takes back, keeps
+// its caret and its view, and goes on following: the watch is armed again
+// after the file was replaced.
+void TestMemoFileWatch::followsAChangeWithoutEdits() {
+    QFETCH(Change, how);
+    QFETCH(bool, throughLink);
+    MemoWindowFixture f;
+    QString file = f.files.memoFile();
+    if (throughLink) {
+        // A folder of its own, as a synced folder elsewhere on the disk.
+        QVERIFY(QDir(f.dir.path()).mkdir(u"synced"_s));
+        file = f.dir.filePath(u"synced/_vl.txt"_s);
+        QVERIFY(QFile::link(file, f.files.memoFile()));
+    }
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += u"line %1\n"_s.arg(i);
+    f.writeFile(file, lines.toLatin1());
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QTextCursor caret = memo->textCursor();
+    caret.setPosition(memo->document()->findBlockByNumber(120).position() + 2);
+    memo->setTextCursor(caret);
+    memo->verticalScrollBar()->setValue(100);
+    const int caretAt = memo->textCursor().position();
+
+    const QString changed = u"LINE 0\n"_s + lines.mid(7);
+    changeFile(file, changed.toLatin1(), how);
+    QTRY_COMPARE(memoText(memo), changed);
+    QCOMPARE(memo->textCursor().position(), caretAt);
+    QCOMPARE(memo->verticalScrollBar()->value(), 100);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+
+    changeFile(file, "once more", how);
+    QTRY_COMPARE(memoText(memo), u"once more"_s);
+    // The caret as far as the shorter text reaches.
+    QCOMPARE(memo->textCursor().position(), 9);
+    QVERIFY(QFileInfo(f.files.memoFile()).isSymLink() == throughLink);
+
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), changed);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), lines);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+void TestMemoFileWatch::followsWhileHiddenOrInPictureMode_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window hidden") << true;
+    QTest::newRow("picture mode") << false;
+}
+
+void TestMemoFileWatch::followsWhileHiddenOrInPictureMode() {
+    QFETCH(bool, hidden);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    if (hidden)
+        w.hide();
+    else
+        w.controls().modeToggle->setChecked(true);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
+    QCOMPARE(w.isVisible(), !hidden);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// The program's own Save replaces the file by a rename too: the watch sees
+// it and takes it for no change. A change made afterwards shows that the
+// notices of the save were looked at.
+void TestMemoFileWatch::ownSaveIsNoChange() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    QTest::qWait(300);
+    typeAtEnd(memo, u" more"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed more"_ba);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::InPlace);
+    QTRY_COMPARE(memoText(memo), u"changed elsewhere"_s);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// The same bytes written again, by a rename or in place, change nothing:
+// no question about the edits and no step in the undo history.
+void TestMemoFileWatch::sameBytesAreNoChange() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QVERIFY(!memo->document()->isUndoAvailable());
+    changeFile(f.files.memoFile(), "first", Change::Rename);
+    QTest::qWait(300);
+    QVERIFY(!memo->document()->isUndoAvailable());
+    typeAtEnd(memo, u" typed"_s);
+    changeFile(f.files.memoFile(), "first", Change::InPlace);
+    QTest::qWait(300);
+    QCOMPARE(memoText(memo), u"first typed"_s);
+    QVERIFY(f.pad->saveCommands().saveMemo());
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+}
+
+void TestMemoFileWatch::asksOnceAboutUnsavedEdits_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes: the file's text, the edits one Ctrl+Z away") << Answer::Yes;
+    QTest::newRow("No: the memo kept, Save writes it without asking") << Answer::No;
+}
+
+void TestMemoFileWatch::asksOnceAboutUnsavedEdits() {
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    bool hiddenWhileAsked = false;
+    f.prompts.onPrompt = [&] { hiddenWhileAsked = !w.isVisible(); };
+    f.prompts.answers = {answer};
+    // A burst of writes, as an editor that writes a file in pieces.
+    for (const QByteArray &bytes : {"c"_ba, "ch"_ba, "changed elsewhere"_ba})
+        changeFile(f.files.memoFile(), bytes, Change::InPlace);
+    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
+    QVERIFY(hiddenWhileAsked);
+    QVERIFY(w.isVisible());
+    if (answer == Answer::Yes) {
+        QCOMPARE(memoText(memo), u"changed elsewhere"_s);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memoText(memo), u"first typed"_s);
+    } else {
+        QCOMPARE(memoText(memo), u"first typed"_s);
+        QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+        QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    }
+    QCOMPARE(f.prompts.questions.size(), 1);
+
+    // A change after the answer is asked about again.
+    f.prompts.answers = {Answer::No};
+    typeAtEnd(memo, u"!"_s);
+    changeFile(f.files.memoFile(), "again", Change::Rename);
+    QTRY_COMPARE(f.prompts.questions.size(), 2);
+}
+
+// Changes that come while the question is open are in its answer: Yes
+// takes the last of them, and no second question follows.
+void TestMemoFileWatch::changesWhileAskedMakeOneQuestion() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    f.prompts.onPrompt = [&] {
+        for (const QByteArray &bytes : {"second"_ba, "third"_ba, "last"_ba}) {
+            changeFile(f.files.memoFile(), bytes, Change::Rename);
+            QTest::qWait(250);
+        }
+    };
+    changeFile(f.files.memoFile(), "changed", Change::Rename);
+    QTRY_COMPARE(memoText(memo), u"last"_s);
+    QTest::qWait(300);
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+}
+
+// A termination signal while the question is open: the memo and the file
+// stay as they are, whatever the box then gives.
+void TestMemoFileWatch::endedWhileAsked() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    f.prompts.onPrompt = [&] { w.close(); };
+    f.prompts.answers = {Answer::Yes};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(f.ended->count(), 1);
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QCOMPARE(memoText(memo), u"first typed"_s);
+    QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
+    QVERIFY(!w.isVisible());
+}
+
+// Deleted elsewhere: nothing is asked, the memo keeps its text, and Save
+// writes the file again.
+void TestMemoFileWatch::deletedElsewhereKeepsTheMemo() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QVERIFY(QFile::remove(f.files.memoFile()));
+    QTest::qWait(300);
+    QCOMPARE(memoText(memo), u"first"_s);
+    typeAtEnd(memo, u" typed"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// A folder in the file's place: reported once, as at start, and Save
+// refuses to replace it, also once the folder is gone; a readable file in
+// its place is followed again.
+void TestMemoFileWatch::unreadableAfterAChangeIsNeverReplaced() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QVERIFY(QFile::remove(f.files.memoFile()));
+    QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    QTRY_COMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\r\n"_s +
+                                            f.files.memoFile() + u"\r\n"_s));
+    QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
+    QTest::qWait(300);
+    QVERIFY(!f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.prompts.notices.size(), 2);
+    QVERIFY(f.prompts.notices[1].startsWith(u"テキストを保存できませんでした。"_s));
+    QVERIFY(!QFile::exists(f.files.memoFile()));
+
+    f.writeFile(f.files.memoFile(), "readable again");
+    QTRY_COMPARE(memoText(mainMemo(w)), u"readable again"_s);
+    QVERIFY(f.pad->saveCommands().saveMemo());
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed_data() {
+    QTest::addColumn<QByteArray>("changed");
+    QTest::addColumn<bool>("sameStamp");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("another size, Yes") << "changed elsewhere"_ba << false << Answer::Yes;
+    QTest::newRow("another size, No") << "changed elsewhere"_ba << false << Answer::No;
+    // A network folder's coarse time: size, time and inode as before.
+    QTest::newRow("the same size and time, No") << "FIRST"_ba << true << Answer::No;
+}
+
+// Where the system gives no notice (here: the change is made and saved over
+// before the event loop runs), Save compares the file with what it last
+// loaded and asks before writing over it.
+void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed() {
+    QFETCH(QByteArray, changed);
+    QFETCH(bool, sameStamp);
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    const QByteArray path = QFile::encodeName(f.files.memoFile());
+    struct stat before;
+    QCOMPARE(::stat(path.constData(), &before), 0);
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    f.prompts.answers = {answer};
+    changeFile(f.files.memoFile(), changed, Change::InPlace);
+    if (sameStamp) {
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    }
+    QCOMPARE(f.pad->saveCommands().saveMemo(), answer == Answer::Yes);
+    QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
+    QCOMPARE(f.memoFileBytes(), answer == Answer::Yes ? "first typed"_ba : changed);
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// いいえ to the question keeps the memo; the next Save writes it without a
+// second question, since the user has seen that change.
+void TestMemoFileWatch::saveWritesOverAChangeTheUserDeclined() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    f.prompts.answers = {Answer::No};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
+    QVERIFY(f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+}
+
+// The recovery copy follows the memo: once the memo holds the file's text,
+// no copy is kept of it.
+void TestMemoFileWatch::recoveryCopyFollowsTheMemo() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    f.pad->recoveryKeeper().setQuietTime(50);
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    const auto copies = [&] {
+        return QDir(f.recoveryFolder).entryList(QDir::Files | QDir::Hidden).size();
+    };
+    QTRY_COMPARE(copies(), 1);
+    f.prompts.answers = {Answer::Yes};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
+    QTRY_COMPARE(copies(), 0);
+}
+
+QTEST_MAIN(TestMemoFileWatch)
+#include "tst_memofilewatch.moc"
