@@ -99,7 +99,8 @@ void RecoveryKeeper::typingStopped() {
     // large memo, is left to that thread, so typing goes on meanwhile.
     writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved]() mutable {
         QString text = memoTextFromRaw(std::move(raw));
-        return TextFingerprint::of(text) == saved ? std::nullopt : std::optional<QString>(std::move(text));
+        return TextFingerprint::of(text) == saved ? std::nullopt
+                                                  : std::optional<QString>(std::move(text));
     });
     m_copyOnDisk = true;
 }

@@ -71,8 +71,8 @@ bool SaveCommands::saveMemo() {
 bool SaveCommands::overwriteAllowed() {
     UserPrompts::Answer answer = UserPrompts::Answer::No;
     m_window.whileHidden([&] {
-        answer = m_prompts.ask(
-            QStringLiteral("メモファイルはほかで変更されています。上書きしますか？"));
+        answer =
+            m_prompts.ask(QStringLiteral("メモファイルはほかで変更されています。上書きしますか？"));
     });
     // Ended while asked: the file stays as it is.
     return answer == UserPrompts::Answer::Yes && !m_window.isUnloaded();

@@ -4,19 +4,37 @@
 #include "picture/picturereader.h"
 #include "storage/atomicwrite.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace PictureFile {
 
-QImage load(const QString &path) {
+QImage load(const QString &path, FileVersion *version) {
+    if (version)
+        *version = {};
+    // The stamp before the bytes: a change while they are read shows as a
+    // stamp that differs next time.
+    const FileStamp stamp = FileStamp::of(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return PictureReader::read(&file);
+    if (!version)
+        return PictureReader::read(&file);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return {};
+    *version = FileVersion(stamp, bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return PictureReader::read(&buffer);
 }
 
-QString save(const QString &path, const QImage &picture) {
-    return writeFileAtomically(path, BmpWriter::encode(picture));
+QString save(const QString &path, const QImage &picture, FileVersion *written) {
+    const QByteArray bytes = BmpWriter::encode(picture);
+    const QString failure = writeFileAtomically(path, bytes);
+    if (failure.isEmpty() && written)
+        *written = FileVersion(FileStamp::of(path), bytes);
+    return failure;
 }
 
 } // namespace PictureFile

@@ -1,8 +1,8 @@
 #include "storage/fileversion.h"
 
-#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -38,8 +38,7 @@ FileStamp FileStamp::of(const QString &path) {
 FileVersion::FileVersion(const FileStamp &stamp, QByteArrayView bytes)
     : m_stamp(stamp)
     , m_length(bytes.size())
-    , m_digest(digestOf(bytes)) {
-}
+    , m_digest(digestOf(bytes)) {}
 
 std::optional<FileVersion> FileVersion::read(const QString &path) {
     // The stamp before the bytes: a change while they are read then shows

@@ -1,6 +1,8 @@
 #include "commands/recoverykeeper.h"
 #include "commands/savecommands.h"
 #include "memowindowfixture.h"
+#include "picture/picturefile.h"
+#include "picture/picturepane.h"
 #include "window/memotext.h"
 
 #include <QDir>
@@ -10,8 +12,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <cstdio>
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using Answer = UserPrompts::Answer;
@@ -68,7 +70,7 @@ void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
 
 } // namespace
 
-class TestMemoFileWatch : public QObject {
+class TestChangedElsewhere : public QObject {
     Q_OBJECT
 private slots:
     void followsAChangeWithoutEdits_data();
@@ -87,9 +89,11 @@ private slots:
     void saveAsksAboutAChangeNotNoticed();
     void saveWritesOverAChangeTheUserDeclined();
     void recoveryCopyFollowsTheMemo();
+    void pictureSaveAsksAboutAChangeElsewhere_data();
+    void pictureSaveAsksAboutAChangeElsewhere();
 };
 
-void TestMemoFileWatch::followsAChangeWithoutEdits_data() {
+void TestChangedElsewhere::followsAChangeWithoutEdits_data() {
     QTest::addColumn<Change>("how");
     QTest::addColumn<bool>("throughLink");
     QTest::newRow("written in place") << Change::InPlace << false;
@@ -103,7 +107,7 @@ void TestMemoFileWatch::followsAChangeWithoutEdits_data() {
 // The memo takes the file's text as one step that Ctrl+Z takes back, keeps
 // its caret and its view, and goes on following: the watch is armed again
 // after the file was replaced.
-void TestMemoFileWatch::followsAChangeWithoutEdits() {
+void TestChangedElsewhere::followsAChangeWithoutEdits() {
     QFETCH(Change, how);
     QFETCH(bool, throughLink);
     MemoWindowFixture f;
@@ -148,13 +152,13 @@ void TestMemoFileWatch::followsAChangeWithoutEdits() {
     QVERIFY(f.prompts.questions.isEmpty());
 }
 
-void TestMemoFileWatch::followsWhileHiddenOrInPictureMode_data() {
+void TestChangedElsewhere::followsWhileHiddenOrInPictureMode_data() {
     QTest::addColumn<bool>("hidden");
     QTest::newRow("window hidden") << true;
     QTest::newRow("picture mode") << false;
 }
 
-void TestMemoFileWatch::followsWhileHiddenOrInPictureMode() {
+void TestChangedElsewhere::followsWhileHiddenOrInPictureMode() {
     QFETCH(bool, hidden);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
@@ -172,7 +176,7 @@ void TestMemoFileWatch::followsWhileHiddenOrInPictureMode() {
 // The program's own Save replaces the file by a rename too: the watch sees
 // it and takes it for no change. A change made afterwards shows that the
 // notices of the save were looked at.
-void TestMemoFileWatch::ownSaveIsNoChange() {
+void TestChangedElsewhere::ownSaveIsNoChange() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -192,7 +196,7 @@ void TestMemoFileWatch::ownSaveIsNoChange() {
 
 // The same bytes written again, by a rename or in place, change nothing:
 // no question about the edits and no step in the undo history.
-void TestMemoFileWatch::sameBytesAreNoChange() {
+void TestChangedElsewhere::sameBytesAreNoChange() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -210,13 +214,13 @@ void TestMemoFileWatch::sameBytesAreNoChange() {
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
 }
 
-void TestMemoFileWatch::asksOnceAboutUnsavedEdits_data() {
+void TestChangedElsewhere::asksOnceAboutUnsavedEdits_data() {
     QTest::addColumn<Answer>("answer");
     QTest::newRow("Yes: the file's text, the edits one Ctrl+Z away") << Answer::Yes;
     QTest::newRow("No: the memo kept, Save writes it without asking") << Answer::No;
 }
 
-void TestMemoFileWatch::asksOnceAboutUnsavedEdits() {
+void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
     QFETCH(Answer, answer);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
@@ -253,7 +257,7 @@ void TestMemoFileWatch::asksOnceAboutUnsavedEdits() {
 
 // Changes that come while the question is open are in its answer: Yes
 // takes the last of them, and no second question follows.
-void TestMemoFileWatch::changesWhileAskedMakeOneQuestion() {
+void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -273,7 +277,7 @@ void TestMemoFileWatch::changesWhileAskedMakeOneQuestion() {
 
 // A termination signal while the question is open: the memo and the file
 // stay as they are, whatever the box then gives.
-void TestMemoFileWatch::endedWhileAsked() {
+void TestChangedElsewhere::endedWhileAsked() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -291,7 +295,7 @@ void TestMemoFileWatch::endedWhileAsked() {
 
 // Deleted elsewhere: nothing is asked, the memo keeps its text, and Save
 // writes the file again.
-void TestMemoFileWatch::deletedElsewhereKeepsTheMemo() {
+void TestChangedElsewhere::deletedElsewhereKeepsTheMemo() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -309,7 +313,7 @@ void TestMemoFileWatch::deletedElsewhereKeepsTheMemo() {
 // A folder in the file's place: reported once, as at start, and Save
 // refuses to replace it, also once the folder is gone; a readable file in
 // its place is followed again.
-void TestMemoFileWatch::unreadableAfterAChangeIsNeverReplaced() {
+void TestChangedElsewhere::unreadableAfterAChangeIsNeverReplaced() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -331,7 +335,7 @@ void TestMemoFileWatch::unreadableAfterAChangeIsNeverReplaced() {
     QVERIFY(f.prompts.questions.isEmpty());
 }
 
-void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed_data() {
+void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed_data() {
     QTest::addColumn<QByteArray>("changed");
     QTest::addColumn<bool>("sameStamp");
     QTest::addColumn<Answer>("answer");
@@ -344,7 +348,7 @@ void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed_data() {
 // Where the system gives no notice (here: the change is made and saved over
 // before the event loop runs), Save compares the file with what it last
 // loaded and asks before writing over it.
-void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed() {
+void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed() {
     QFETCH(QByteArray, changed);
     QFETCH(bool, sameStamp);
     QFETCH(Answer, answer);
@@ -370,7 +374,7 @@ void TestMemoFileWatch::saveAsksAboutAChangeNotNoticed() {
 
 // いいえ to the question keeps the memo; the next Save writes it without a
 // second question, since the user has seen that change.
-void TestMemoFileWatch::saveWritesOverAChangeTheUserDeclined() {
+void TestChangedElsewhere::saveWritesOverAChangeTheUserDeclined() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -385,7 +389,7 @@ void TestMemoFileWatch::saveWritesOverAChangeTheUserDeclined() {
 
 // The recovery copy follows the memo: once the memo holds the file's text,
 // no copy is kept of it.
-void TestMemoFileWatch::recoveryCopyFollowsTheMemo() {
+void TestChangedElsewhere::recoveryCopyFollowsTheMemo() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
@@ -401,5 +405,46 @@ void TestMemoFileWatch::recoveryCopyFollowsTheMemo() {
     QTRY_COMPARE(copies(), 0);
 }
 
-QTEST_MAIN(TestMemoFileWatch)
-#include "tst_memofilewatch.moc"
+void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere_data() {
+    QTest::addColumn<bool>("fileAtStart");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("a picture file replaced, Yes") << true << Answer::Yes;
+    QTest::newRow("a picture file replaced, No") << true << Answer::No;
+    QTest::newRow("no picture file at start, one made, No") << false << Answer::No;
+}
+
+// G-Save writes over the picture file without a question while only the
+// memo pad writes it, and asks once another program has changed it.
+void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere() {
+    QFETCH(bool, fileAtStart);
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    const QString path = f.files.pictureFile();
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    if (fileAtStart)
+        QVERIFY(PictureFile::save(path, red).isEmpty());
+    MemoWindow &w = f.start();
+    w.controls().modeToggle->setChecked(true);
+    w.controls().picturePane->setPicture(red);
+    QPushButton *pictureSave = w.controls().pictureSaveButton;
+    if (fileAtStart) {
+        QTest::mouseClick(pictureSave, Qt::LeftButton);
+        QTest::mouseClick(pictureSave, Qt::LeftButton);
+        QVERIFY(f.prompts.questions.isEmpty());
+    }
+    const QByteArray mine = f.readFile(path);
+    QImage blue(5, 5, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(path, "PNG"));
+    const QByteArray theirs = f.readFile(path);
+    f.prompts.answers = {answer};
+    QTest::mouseClick(pictureSave, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions,
+             QStringList{u"画像ファイルはほかで変更されています。上書きしますか？"_s});
+    QCOMPARE(f.readFile(path), answer == Answer::Yes ? mine : theirs);
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+QTEST_MAIN(TestChangedElsewhere)
+#include "tst_changedelsewhere.moc"
