@@ -2,7 +2,10 @@
 # would: each with a home, a listen address and a GUI port of its own, and
 # nothing that reaches beyond this machine (no discovery, relays, NAT
 # traversal, usage reports or upgrades). Sourced after lib.sh; the daemons
-# end with the test.
+# end with the test, however it ends.
+
+# cleanup reads the test's exit status from $?, so it is handed on.
+trap 'status=$?; set +e; stop_sync_pair; (exit $status); cleanup' EXIT
 
 # A TCP port that nothing listens on now.
 free_port() {
@@ -87,7 +90,6 @@ start_sync_pair() { # start_sync_pair FOLDER_A FOLDER_B
         HOME="$work/syncthing-$side" STNOUPGRADE=1 STNORESTART=1 \
             syncthing serve --home="$work/syncthing-$side" --no-browser --no-restart \
             --no-upgrade --logflags=3 >"$work/syncthing-$side/serve.log" 2>&1 &
-        extra_pids+=($!)
         declare -g "sync_pid_$side=$!"
     done
     for side in a b; do
@@ -102,13 +104,32 @@ sync_idle() { # sync_idle SIDE
     sync_rest "$1" '/rest/db/status?folder=memo' | tr -d ' \n' | grep -q '"state":"idle"'
 }
 
-# Ends both daemons and waits until they are gone.
+# Whether none of the processes runs; one that ended but is not yet waited
+# for (a zombie) has ended.
+processes_gone() { # processes_gone PID...
+    local pid
+    for pid; do
+        [ -e "/proc/$pid/stat" ] && ! awk '{ exit $3 != "Z" }' "/proc/$pid/stat" 2>/dev/null && return 1
+    done
+    return 0
+}
+
+# Ends both daemons, each a monitor and the daemon it runs, and waits until
+# they are gone; one that does not end on TERM within five seconds is
+# killed.
 stop_sync_pair() {
-    local side pid_var
+    local side pid_var pids=() pid
     for side in a b; do
         pid_var="sync_pid_$side"
         [ -n "${!pid_var:-}" ] || continue
-        kill "${!pid_var}" 2>/dev/null || true
-        wait "${!pid_var}" 2>/dev/null || true
+        pids+=("${!pid_var}" $(pgrep -P "${!pid_var}" || true))
+    done
+    [ ${#pids[@]} -gt 0 ] || return 0
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    wait_until 5 processes_gone "${pids[@]}" || kill -KILL "${pids[@]}" 2>/dev/null || true
+    for side in a b; do
+        pid_var="sync_pid_$side"
+        [ -z "${!pid_var:-}" ] || wait "${!pid_var}" 2>/dev/null || true
+        declare -g "sync_pid_$side="
     done
 }
