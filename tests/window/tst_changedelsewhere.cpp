@@ -8,12 +8,12 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using Answer = UserPrompts::Answer;
@@ -36,15 +36,12 @@ void changeFile(const QString &path, const QByteArray &bytes, Change how) {
         break;
     }
     case Change::Rename: {
-        // As a sync tool brings another computer's version.
-        const QString temporary = QFileInfo(path).dir().filePath(u".incoming.tmp"_s);
-        QFile file(temporary);
+        // As a sync tool brings another computer's version: a new file
+        // renamed over the old one.
+        QSaveFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
-        file.close();
-        QCOMPARE(std::rename(QFile::encodeName(temporary).constData(),
-                             QFile::encodeName(path).constData()),
-                 0);
+        QVERIFY(file.commit());
         break;
     }
     case Change::DeleteAndCreate: {
@@ -57,6 +54,14 @@ void changeFile(const QString &path, const QByteArray &bytes, Change how) {
         break;
     }
     }
+}
+
+// The file's modification time, to the millisecond.
+void setModified(const QString &path, const QDateTime &time) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(
+        file.setFileTime(time.addMSecs(-time.time().msec()), QFileDevice::FileModificationTime));
 }
 
 QPlainTextEdit *mainMemo(MemoWindow &w) {
@@ -354,17 +359,14 @@ void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed() {
     QFETCH(Answer, answer);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
+    const QDateTime modified = QDateTime::currentDateTime().addSecs(-60);
+    setModified(f.files.memoFile(), modified);
     MemoWindow &w = f.start();
-    const QByteArray path = QFile::encodeName(f.files.memoFile());
-    struct stat before;
-    QCOMPARE(::stat(path.constData(), &before), 0);
     typeAtEnd(mainMemo(w), u" typed"_s);
     f.prompts.answers = {answer};
     changeFile(f.files.memoFile(), changed, Change::InPlace);
-    if (sameStamp) {
-        const struct timespec times[2] = {before.st_atim, before.st_mtim};
-        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
-    }
+    if (sameStamp)
+        setModified(f.files.memoFile(), modified);
     QCOMPARE(f.pad->saveCommands().saveMemo(), answer == Answer::Yes);
     QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
     QCOMPARE(f.memoFileBytes(), answer == Answer::Yes ? "first typed"_ba : changed);
