@@ -72,24 +72,31 @@ void MemoFileWatch::lookAtFile() {
     // all that changed.
     if (m_record.unreadable.isEmpty() && !m_record.file().stampDiffers(m_memoPath))
         return;
-    const MemoFile::Loaded now = MemoFile::load(m_memoPath);
-    if (!now.failure.isEmpty()) {
-        unreadable(now.failure);
+    const std::optional<MemoFile::Loaded> now = readFile();
+    if (!now)
         return;
-    }
-    // Deleted: the memo keeps its text, and Save writes the file again
-    // (unless it stood for a file that was never read).
-    if (!now.version.exists())
-        return;
-    m_record.unreadable.clear();
-    if (now.version.sameBytes(m_record.file())) {
-        m_record.fileIs(now.version);
+    if (now->version.sameBytes(m_record.file())) {
+        m_record.fileIs(now->version);
         return;
     }
     if (m_record.memoEdited(m_mainMemo))
         askToFollow();
     else
-        follow(now);
+        follow(*now);
+}
+
+std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
+    MemoFile::Loaded now = MemoFile::load(m_memoPath);
+    if (!now.failure.isEmpty()) {
+        unreadable(now.failure);
+        return std::nullopt;
+    }
+    // Deleted: the memo keeps its text, and Save writes the file again
+    // (unless it stood for a file that was never read).
+    if (!now.version.exists())
+        return std::nullopt;
+    m_record.unreadable.clear();
+    return now;
 }
 
 void MemoFileWatch::follow(const MemoFile::Loaded &file) {
@@ -114,18 +121,13 @@ void MemoFileWatch::askToFollow() {
         return;
     // The file as it is now, with whatever changed while the question was
     // open.
-    const MemoFile::Loaded now = MemoFile::load(m_memoPath);
-    if (!now.failure.isEmpty()) {
-        unreadable(now.failure);
+    const std::optional<MemoFile::Loaded> now = readFile();
+    if (!now)
         return;
-    }
-    if (!now.version.exists())
-        return;
-    m_record.unreadable.clear();
     if (answer == UserPrompts::Answer::Yes)
-        follow(now);
+        follow(*now);
     else
-        m_record.fileIs(now.version);
+        m_record.fileIs(now->version);
 }
 
 void MemoFileWatch::unreadable(const QString &reason) {

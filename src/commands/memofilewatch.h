@@ -1,17 +1,17 @@
 #pragma once
 
+#include "storage/memofile.h"
+
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class MemoFileRecord;
 class QPlainTextEdit;
 class UserPrompts;
 class WindowHost;
-namespace MemoFile {
-struct Loaded;
-}
 
 // Notices the memo file changed by anyone else (written in place, replaced
 // by a rename, deleted and made again, behind a symbolic link) through the
@@ -39,6 +39,9 @@ signals:
 private:
     void watchPaths();
     void lookAtFile();
+    // The memo file as it is now; nullopt where it is gone, or where it
+    // cannot be read, which is told once.
+    std::optional<MemoFile::Loaded> readFile();
     void follow(const MemoFile::Loaded &file);
     void askToFollow();
     void unreadable(const QString &reason);

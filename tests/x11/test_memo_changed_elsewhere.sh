@@ -8,19 +8,6 @@ source "$(dirname "$0")/lib.sh"
 install_app
 question="メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"
 
-boxes_shown() { find "$box_texts" -type f | wc -l; }
-
-# The main memo's text, through the clipboard: select all, copy, and the
-# caret back to the end so that typing goes on there.
-memo_text() {
-    xdotool key --clearmodifiers ctrl+a ctrl+c ctrl+End
-    xclip -selection clipboard -o 2>/dev/null
-}
-memo_is() { [ "$(memo_text)" = "$1" ]; }
-wait_memo() { # wait_memo TEXT WHAT
-    wait_until 10 memo_is "$1" || fail "$2: the memo holds '$(memo_text)', expected '$1'"
-}
-
 replace_by_rename() { # replace_by_rename FILE TEXT
     printf %s "$2" >"$1.incoming"
     mv "$1.incoming" "$1"

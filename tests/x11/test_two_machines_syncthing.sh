@@ -25,6 +25,7 @@ done
 
 # The helpers of lib.sh act on one memo pad at a time: this one.
 on_side() { # on_side a|b
+    side=$1
     export DISPLAY="${side_display[$1]}"
     app_pid="${side_pid[$1]:-}"
     window="${side_window[$1]:-}"
@@ -48,16 +49,8 @@ start_side() { # start_side a|b
     mv "$work/vlpad.log" "$work/$1/vlpad.log"
 }
 
-boxes_shown() { find "$box_texts" -type f | wc -l; }
-memo_text() {
-    xdotool key --clearmodifiers ctrl+a ctrl+c ctrl+End
-    xclip -selection clipboard -o 2>/dev/null
-}
-memo_is() { [ "$(memo_text)" = "$1" ]; }
 # Syncthing waits a second for the folder to be quiet before it scans it.
-wait_memo() { # wait_memo TEXT WHAT
-    wait_until 30 memo_is "$1" || fail "$2: the memo of $side holds '$(memo_text)', expected '$1'"
-}
+memo_timeout=30
 
 start_side a
 start_side b
@@ -67,11 +60,9 @@ for side in a b; do
 done
 
 # A Save on a shows in b without a question.
-side=a
 on_side a
 xdotool type --delay 20 ' from a'
 press Save
-side=b
 on_side b
 wait_memo "shared from a" "a's Save"
 expect_eq "$(boxes_shown)" 0 "boxes on b after a's Save"
@@ -80,21 +71,17 @@ expect_eq "$(boxes_shown)" 0 "boxes on b after a's Save"
 # edits, is asked once. いいえ keeps b's memo, and b's Save then asks
 # nothing more; a, whose edits were saved, follows b without a question, and
 # Ctrl+Z gives back what a had typed.
-side=b
 on_side b
 xdotool type --delay 20 ' and b'
-side=a
 on_side a
 xdotool type --delay 20 ' and a'
 press Save
 wait_until 30 synced_file_holds b "shared from a and a" || fail "Syncthing did not bring a's Save to b"
-side=b
 on_side b
 answer_box Vellon "$question" Escape
 wait_until 5 window_active || fail "b's window did not come back after いいえ"
 wait_memo "shared from a and b" "いいえ on b"
 press Save
-side=a
 on_side a
 wait_memo "shared from a and b" "b's Save after いいえ"
 xdotool key ctrl+z
