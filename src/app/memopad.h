@@ -1,17 +1,19 @@
 #pragma once
 
-#include "app/memowindow.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
+#include "window/hiddenprompts.h"
+#include "window/memowindow.h"
 
 #include <QObject>
 
 class ClipboardTransport;
+class CornerWatch;
 class LayoutBars;
+class MemoFileCommands;
 class MemoFileWatch;
 class PictureCommands;
 class RecoveryKeeper;
-class SaveCommands;
 class UserPrompts;
 
 // The memo pad: the window and the subsystems that make its controls work,
@@ -25,9 +27,11 @@ public:
             ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent = nullptr);
     ~MemoPad() override;
 
-    // Start-up: corner, main memo fit, memo and picture load, topmost, the
-    // stored size step and font size, and the corner watch; once the window
-    // is up, the offer of a recovery copy left by an earlier run.
+    // Start-up: the corner, the stored size step and font size (which fit
+    // the main memo), the memo and picture loads, the window shown at its
+    // size and the corner watch started. What start-up has to tell or ask
+    // (a memo file that cannot be read, a recovery copy left behind) waits
+    // for the event loop, where being told to end ends the program at once.
     void start();
 
     // The window system went away and the program ends without its window:
@@ -37,9 +41,9 @@ public:
     void windowSystemLost();
 
     MemoWindow &window() { return m_window; }
-    SaveCommands &saveCommands() { return *m_save; }
+    MemoFileCommands &memoFileCommands() { return *m_memoFile; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
-    MemoFileWatch &memoFileWatch() { return *m_memoWatch; }
+    CornerWatch &cornerWatch() { return *m_cornerWatch; }
 
 signals:
     // The window was unloaded and the program is to end.
@@ -47,7 +51,7 @@ signals:
 
 private:
     void buildSubsystems();
-    void readSettings();
+    void askStartUpQuestions();
     void unloaded();
     void storeSettings();
 
@@ -57,9 +61,13 @@ private:
     AppFiles m_files;
     QString m_recoveryFolder;
     MemoWindow m_window;
-    SaveCommands *m_save = nullptr;
+    HiddenPrompts m_hiddenPrompts{m_window, m_prompts};
+    MemoFileCommands *m_memoFile = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
+    CornerWatch *m_cornerWatch = nullptr;
     MemoFileWatch *m_memoWatch = nullptr;
+    // Unloaded before start-up's questions came: they are not asked.
+    bool m_ending = false;
 };

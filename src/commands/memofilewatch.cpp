@@ -2,21 +2,19 @@
 
 #include "commands/memofilerecord.h"
 #include "storage/memofile.h"
+#include "window/hiddenprompts.h"
 #include "window/memoreplace.h"
 #include "window/memotext.h"
-#include "window/userprompts.h"
-#include "window/windowhost.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
 MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                             WindowHost &window, UserPrompts &prompts, QObject *parent)
+                             HiddenPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
     , m_record(record)
-    , m_window(window)
     , m_prompts(prompts) {
     m_settle.setSingleShot(true);
     m_settle.setInterval(100);
@@ -110,15 +108,11 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
 
 void MemoFileWatch::askToFollow() {
     m_asking = true;
-    UserPrompts::Answer answer = UserPrompts::Answer::No;
-    m_window.whileHidden([&] {
-        answer = m_prompts.ask(QStringLiteral(
-            "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
-    });
+    const UserPrompts::Answer answer = m_prompts.ask(QStringLiteral(
+        "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
     m_asking = false;
-    // Ended while asked: the memo and the file stay as they are.
-    if (m_window.isUnloaded())
-        return;
+    if (answer == UserPrompts::Answer::Unanswered)
+        return; // the program ends: the memo and the file stay as they are
     // The file as it is now, with whatever changed while the question was
     // open.
     const std::optional<MemoFile::Loaded> now = readFile();
@@ -135,8 +129,6 @@ void MemoFileWatch::unreadable(const QString &reason) {
     if (!m_record.unreadable.isEmpty())
         return;
     m_record.unreadable = reason;
-    m_window.whileHidden([&] {
-        m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
-                                  m_memoPath, reason);
-    });
+    m_prompts.tell(UserPrompts::fileFailureText(
+        QStringLiteral("テキストファイルを読み込めませんでした。"), m_memoPath, reason));
 }

@@ -8,10 +8,9 @@
 #include <QTimer>
 #include <optional>
 
+class HiddenPrompts;
 class MemoFileRecord;
 class QPlainTextEdit;
-class UserPrompts;
-class WindowHost;
 
 // Notices the memo file changed by anyone else (written in place, replaced
 // by a rename, deleted and made again, behind a symbolic link) through the
@@ -24,7 +23,7 @@ class MemoFileWatch : public QObject {
     Q_OBJECT
 public:
     MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                  WindowHost &window, UserPrompts &prompts, QObject *parent = nullptr);
+                  HiddenPrompts &prompts, QObject *parent = nullptr);
 
     // Starts watching, once the memo was loaded.
     void start();
@@ -49,8 +48,7 @@ private:
     QPlainTextEdit *m_mainMemo;
     QString m_memoPath;
     MemoFileRecord &m_record;
-    WindowHost &m_window;
-    UserPrompts &m_prompts;
+    HiddenPrompts &m_prompts;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     bool m_asking = false;

@@ -1,9 +1,9 @@
+#include "commands/memofilecommands.h"
 #include "commands/recoverykeeper.h"
-#include "commands/savecommands.h"
 #include "memowindowfixture.h"
 #include "picture/picturefile.h"
-#include "picture/picturepane.h"
 #include "window/memotext.h"
+#include "window/picturepane.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -17,6 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Answer = UserPrompts::Answer;
+using SaveResult = MemoFileCommands::SaveResult;
 
 namespace {
 
@@ -214,7 +215,7 @@ void TestChangedElsewhere::sameBytesAreNoChange() {
     changeFile(f.files.memoFile(), "first", Change::InPlace);
     QTest::qWait(300);
     QCOMPARE(memoText(memo), u"first typed"_s);
-    QVERIFY(f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QVERIFY(f.prompts.questions.isEmpty());
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
 }
@@ -325,18 +326,18 @@ void TestChangedElsewhere::unreadableAfterAChangeIsNeverReplaced() {
     QVERIFY(QFile::remove(f.files.memoFile()));
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
     QTRY_COMPARE(f.prompts.notices.size(), 1);
-    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\r\n"_s +
-                                            f.files.memoFile() + u"\r\n"_s));
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\n"_s +
+                                            f.files.memoFile() + u"\n"_s));
     QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
     QTest::qWait(300);
-    QVERIFY(!f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
     QCOMPARE(f.prompts.notices.size(), 2);
     QVERIFY(f.prompts.notices[1].startsWith(u"テキストを保存できませんでした。"_s));
     QVERIFY(!QFile::exists(f.files.memoFile()));
 
     f.writeFile(f.files.memoFile(), "readable again");
     QTRY_COMPARE(memoText(mainMemo(w)), u"readable again"_s);
-    QVERIFY(f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QVERIFY(f.prompts.questions.isEmpty());
 }
 
@@ -348,6 +349,8 @@ void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed_data() {
     QTest::newRow("another size, No") << "changed elsewhere"_ba << false << Answer::No;
     // A network folder's coarse time: size, time and inode as before.
     QTest::newRow("the same size and time, No") << "FIRST"_ba << true << Answer::No;
+    QTest::newRow("told to end while asked")
+        << "changed elsewhere"_ba << false << Answer::Unanswered;
 }
 
 // Where the system gives no notice (here: the change is made and saved over
@@ -364,10 +367,15 @@ void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed() {
     MemoWindow &w = f.start();
     typeAtEnd(mainMemo(w), u" typed"_s);
     f.prompts.answers = {answer};
+    if (answer == Answer::Unanswered)
+        f.prompts.onPrompt = [&] { w.close(); };
     changeFile(f.files.memoFile(), changed, Change::InPlace);
     if (sameStamp)
         setModified(f.files.memoFile(), modified);
-    QCOMPARE(f.pad->saveCommands().saveMemo(), answer == Answer::Yes);
+    const SaveResult expected = answer == Answer::Yes  ? SaveResult::Saved
+                                : answer == Answer::No ? SaveResult::Failed
+                                                       : SaveResult::FailedAndEnding;
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), expected);
     QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
     QCOMPARE(f.memoFileBytes(), answer == Answer::Yes ? "first typed"_ba : changed);
     QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
@@ -384,7 +392,7 @@ void TestChangedElsewhere::saveWritesOverAChangeTheUserDeclined() {
     f.prompts.answers = {Answer::No};
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
-    QVERIFY(f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QCOMPARE(f.prompts.questions, QStringList{followQuestion});
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
 }
