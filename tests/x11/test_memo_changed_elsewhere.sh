@@ -38,6 +38,19 @@ sleep 0.5
 xdotool type --delay 20 '!'
 press Save
 wait_memo_file "after the own save!" "Save after the file was deleted"
+# Hidden and in picture mode the memo follows all the same.
+press Away
+wait_hidden "Away"
+printf 'while hidden' >"$memo_file"
+sleep 0.5
+window_hidden || fail "a change without unsaved edits showed the hidden window"
+return_by_corner "the change while hidden"
+wait_memo "while hidden" "a change while the window was hidden"
+to_picture_mode
+replace_by_rename "$memo_file" "in picture mode"
+sleep 0.5
+to_text_mode
+wait_memo "in picture mode" "a change in picture mode"
 expect_eq "$(boxes_shown)" 0 "boxes shown without unsaved edits"
 quit_unsaved "the first run"
 
@@ -101,3 +114,19 @@ expect_eq "$app_status" 0 "TERM during the question: exit status"
 expect_eq "$(cat "$memo_file")" "changed elsewhere" "TERM during the question: the memo file"
 expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "first typed" \
     "TERM during the question: the recovery copy"
+
+# A folder in the file's place: reported as at start, and Save refuses.
+rm -r "$HOME/.local/state/vlpad"
+printf 'first' >"$memo_file"
+start_app
+rm "$memo_file"
+mkdir "$memo_file"
+key_in_box "$(expect_box Vellon "テキストファイルを読み込めませんでした。
+$memo_file
+Not a regular file")" Return
+press Save
+key_in_box "$(expect_box Vellon "テキストを保存できませんでした。
+$memo_file
+Not a regular file")" Return
+[ -d "$memo_file" ] || fail "Save replaced the folder in the memo file's place"
+quit_unsaved "the run with a folder in the file's place"
