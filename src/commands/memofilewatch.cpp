@@ -2,6 +2,7 @@
 
 #include "commands/memofilerecord.h"
 #include "storage/memofile.h"
+#include "storage/vlpadlog.h"
 #include "window/hiddenprompts.h"
 #include "window/memoreplace.h"
 #include "window/memotext.h"
@@ -56,8 +57,11 @@ void MemoFileWatch::watchPaths() {
     }
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
-    if (!missing.isEmpty())
-        m_watcher.addPaths(missing);
+    // Without a watch (the system's limit of watches reached), Save still
+    // asks before it writes over a change it has not shown.
+    const QStringList unwatched = missing.isEmpty() ? missing : m_watcher.addPaths(missing);
+    for (const QString &path : unwatched)
+        qCWarning(lcVlpad).noquote() << "Changes to" << path << "cannot be watched";
 }
 
 void MemoFileWatch::lookAtFile() {
