@@ -45,8 +45,17 @@ void MemoFileWatch::watchPaths() {
         file = target.isEmpty() ? memo.symLinkTarget() : target;
         wanted.append(QFileInfo(file).absolutePath());
     }
-    if (QFileInfo::exists(file))
+    // A file replaced while another program holds the old one open keeps
+    // the old one's watch: the path is watched anew once it names another
+    // file.
+    const FileStamp stamp = FileStamp::of(file);
+    if (stamp.exists)
         wanted.append(file);
+    if (!stamp.exists || stamp.device != m_watchedFile.device ||
+        stamp.inode != m_watchedFile.inode) {
+        m_watcher.removePath(file);
+        m_watchedFile = stamp;
+    }
     wanted.removeDuplicates();
 
     QStringList gone = m_watcher.files() + m_watcher.directories();

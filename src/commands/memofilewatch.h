@@ -50,6 +50,8 @@ private:
     MemoFileRecord &m_record;
     HiddenPrompts &m_prompts;
     QFileSystemWatcher m_watcher;
+    // The file that the watch of the file's path is on.
+    FileStamp m_watchedFile;
     QTimer m_settle;
     bool m_asking = false;
 };

@@ -81,6 +81,7 @@ class TestChangedElsewhere : public QObject {
 private slots:
     void followsAChangeWithoutEdits_data();
     void followsAChangeWithoutEdits();
+    void followsAFileReplacedWhileTheOldOneIsOpen();
     void followsWhileHiddenOrInPictureMode_data();
     void followsWhileHiddenOrInPictureMode();
     void ownSaveIsNoChange();
@@ -156,6 +157,21 @@ void TestChangedElsewhere::followsAChangeWithoutEdits() {
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(memoText(memo), lines);
     QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// The file replaced by a rename while another program still holds the old
+// one open (the old file is not gone, only unlinked): later writes to the
+// new file in place are followed too.
+void TestChangedElsewhere::followsAFileReplacedWhileTheOldOneIsOpen() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QFile held(f.files.memoFile());
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    changeFile(f.files.memoFile(), "replaced", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"replaced"_s);
+    changeFile(f.files.memoFile(), "then written in place", Change::InPlace);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"then written in place"_s);
 }
 
 void TestChangedElsewhere::followsWhileHiddenOrInPictureMode_data() {
