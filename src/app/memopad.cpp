@@ -136,6 +136,7 @@ void MemoPad::unloaded() {
     m_ending = true;
     storeSettings();
     m_cornerWatch->stop();
+    m_memoWatch->stop();
     m_recovery->writeNow();
     emit ended();
 }

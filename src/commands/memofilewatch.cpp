@@ -22,6 +22,8 @@ MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFil
     connect(&m_settle, &QTimer::timeout, this, &MemoFileWatch::lookAtFile);
     // Each notice starts the quiet time afresh; the timer runs only then.
     const auto noticed = [this] {
+        if (m_stopped)
+            return;
         watchPaths();
         m_settle.start();
     };
@@ -31,6 +33,14 @@ MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFil
 
 void MemoFileWatch::start() {
     watchPaths();
+}
+
+void MemoFileWatch::stop() {
+    m_settle.stop();
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_stopped = true;
 }
 
 void MemoFileWatch::watchPaths() {

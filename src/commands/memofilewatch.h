@@ -27,6 +27,8 @@ public:
 
     // Starts watching, once the memo was loaded.
     void start();
+    // Stops watching: the program ends, and nothing more is asked.
+    void stop();
     // How long the file must be quiet before it is looked at: a program
     // writes a file in several steps, and the memo takes it whole.
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
@@ -54,4 +56,5 @@ private:
     FileStamp m_watchedFile;
     QTimer m_settle;
     bool m_asking = false;
+    bool m_stopped = false;
 };

@@ -90,6 +90,7 @@ private slots:
     void asksOnceAboutUnsavedEdits();
     void changesWhileAskedMakeOneQuestion();
     void endedWhileAsked();
+    void nothingIsAskedOnceEnded();
     void deletedElsewhereKeepsTheMemo();
     void unreadableAfterAChangeIsNeverReplaced();
     void saveAsksAboutAChangeNotNoticed_data();
@@ -313,6 +314,20 @@ void TestChangedElsewhere::endedWhileAsked() {
     QCOMPARE(memoText(memo), u"first typed"_s);
     QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
     QVERIFY(!w.isVisible());
+}
+
+// A change that comes once the program is ending asks nothing.
+void TestChangedElsewhere::nothingIsAskedOnceEnded() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    w.controls().quitWithoutSavingAction->trigger();
+    QCOMPARE(f.ended->count(), 1);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTest::qWait(300);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
 }
 
 // Deleted elsewhere: nothing is asked, the memo keeps its text, and Save
