@@ -53,12 +53,18 @@ void MemoFileWatch::watchPaths() {
     if (memo.isSymLink()) {
         const QString target = memo.canonicalFilePath();
         file = target.isEmpty() ? memo.symLinkTarget() : target;
-        wanted.append(QFileInfo(file).absolutePath());
     }
+    // Only a regular file is watched, or the place where one may come: a
+    // device is written by anyone (a link to /dev/null), and the memo pad
+    // refuses whatever is not a regular file anyway.
+    const QFileInfo info(file);
+    const bool regular = info.isFile();
+    if (memo.isSymLink() && (regular || !info.exists()))
+        wanted.append(info.absolutePath());
     // A file replaced while another program holds the old one open keeps
     // the old one's watch: the path is watched anew once it names another
     // file.
-    const FileStamp stamp = FileStamp::of(file);
+    const FileStamp stamp = regular ? FileStamp::of(file) : FileStamp();
     if (stamp.exists)
         wanted.append(file);
     if (!stamp.exists || stamp.device != m_watchedFile.device ||

@@ -6,6 +6,15 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Twice the largest picture the reader accepts: even a file that does not
+// compress its pixels is smaller.
+constexpr qint64 largestFile = qint64(PictureReader::allocationLimitMegabytes) * 2 * 1024 * 1024;
+
+} // namespace
 
 namespace PictureFile {
 
@@ -15,6 +24,11 @@ QImage load(const QString &path, FileVersion *version) {
     // The stamp before the bytes: a change while they are read shows as a
     // stamp that differs next time.
     const FileStamp stamp = FileStamp::of(path);
+    // Read whole for its version, a file must be a regular one (a device
+    // has no end, a pipe waits for a writer) and of a size that a picture
+    // the reader accepts may have.
+    if (version && (!QFileInfo(path).isFile() || stamp.size > largestFile))
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -99,6 +99,7 @@ private slots:
     void recoveryCopyFollowsTheMemo();
     void pictureSaveAsksAboutAChangeElsewhere_data();
     void pictureSaveAsksAboutAChangeElsewhere();
+    void pictureFileThatIsADeviceIsNotReadWhole();
 };
 
 void TestChangedElsewhere::followsAChangeWithoutEdits_data() {
@@ -485,6 +486,18 @@ void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere() {
              QStringList{u"画像ファイルはほかで変更されています。上書きしますか？"_s});
     QCOMPARE(f.readFile(path), answer == Answer::Yes ? mine : theirs);
     QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// What is read whole to know the picture file by its bytes is a regular
+// file only: a device in its place has no end.
+void TestChangedElsewhere::pictureFileThatIsADeviceIsNotReadWhole() {
+    MemoWindowFixture f;
+    QVERIFY(QFile::link(u"/dev/zero"_s, f.files.pictureFile()));
+    MemoWindow &w = f.start();
+    QVERIFY(w.controls().picturePane->picture().isNull());
+    w.controls().reloadPictureAction->trigger();
+    QCOMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"画像ファイルを読み込めませんでした。"_s));
 }
 
 QTEST_MAIN(TestChangedElsewhere)
