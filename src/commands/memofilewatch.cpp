@@ -7,6 +7,7 @@
 #include "window/memoreplace.h"
 #include "window/memotext.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
@@ -94,6 +95,13 @@ void MemoFileWatch::lookAtFile() {
     // read again once it is answered.
     if (m_asking)
         return;
+    // Another box or the popup menu is open: a question now would stack a
+    // second box on it. The file is looked at again shortly, until it has
+    // closed; only then does the quiet time run more than once.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_settle.start();
+        return;
+    }
     // The program's own Save, or a change to another file of the folder; a
     // file that could not be read is read again, as its permissions may be
     // all that changed.

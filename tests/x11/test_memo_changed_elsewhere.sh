@@ -90,6 +90,18 @@ wait_memo "changed" "はい"
 expect_eq "$(boxes_shown)" 1 "questions after a burst of changes"
 xdotool key ctrl+z
 wait_memo "first typed" "Ctrl+Z after はい"
+# A change while another box is open waits for it to close: the question
+# comes after the About box, not on top of it.
+choose_menu_entry 9 # About
+about=$(message_box 'ばーじょん')
+printf 'changed while About was open' >"$memo_file"
+sleep 0.5
+expect_eq "$(boxes_shown)" 2 "boxes while About is open"
+key_in_box "$about" Return
+answer_box Vellon "$question" Return
+wait_memo "changed while About was open" "はい after the About box"
+xdotool key ctrl+z
+wait_memo "first typed" "Ctrl+Z after the question that waited for About"
 # いいえ keeps the memo, and Save then writes it without asking.
 replace_by_rename "$memo_file" "changed again"
 answer_box Vellon "$question" Escape
@@ -97,7 +109,7 @@ wait_until 5 window_active || fail "the window did not come back after いいえ
 wait_memo "first typed" "いいえ"
 press Save
 wait_memo_file "first typed" "Save after いいえ"
-expect_eq "$(boxes_shown)" 2 "questions after いいえ and Save"
+expect_eq "$(boxes_shown)" 4 "boxes after いいえ and Save"
 quit_unsaved "the run with questions"
 
 # A termination signal while the question is open: the memo stays (its
