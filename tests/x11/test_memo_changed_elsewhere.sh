@@ -8,6 +8,8 @@ source "$(dirname "$0")/lib.sh"
 install_app
 question="メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"
 
+boxes_are() { [ "$(boxes_shown)" -eq "$1" ]; }
+
 replace_by_rename() { # replace_by_rename FILE TEXT
     printf %s "$2" >"$1.incoming"
     mv "$1.incoming" "$1"
@@ -21,7 +23,7 @@ wait_memo "written in place" "an in-place write"
 replace_by_rename "$memo_file" "replaced by a rename"
 wait_memo "replaced by a rename" "a replacement by rename"
 rm "$memo_file"
-sleep 0.5 # the deletion seen on its own
+holds_for "$reaction_ms" "the memo once its file was deleted" memo_is "replaced by a rename"
 printf 'made again' >"$memo_file"
 wait_memo "made again" "a file deleted and made again"
 # Ctrl+Z takes the last step back, to the text before it.
@@ -34,7 +36,7 @@ replace_by_rename "$memo_file" "after the own save"
 wait_memo "after the own save" "a change after the program's own Save"
 # Deleted elsewhere: the memo keeps its text, and Save writes it again.
 rm "$memo_file"
-sleep 0.5
+holds_for "$reaction_ms" "the memo once its file was deleted" memo_is "after the own save"
 xdotool type --delay 20 '!'
 press Save
 wait_memo_file "after the own save!" "Save after the file was deleted"
@@ -42,13 +44,12 @@ wait_memo_file "after the own save!" "Save after the file was deleted"
 press Away
 wait_hidden "Away"
 printf 'while hidden' >"$memo_file"
-sleep 0.5
-window_hidden || fail "a change without unsaved edits showed the hidden window"
+holds_for "$reaction_ms" "the hidden window while the memo follows its file" window_hidden
 return_by_corner "the change while hidden"
 wait_memo "while hidden" "a change while the window was hidden"
 to_picture_mode
 replace_by_rename "$memo_file" "in picture mode"
-sleep 0.5
+holds_for "$reaction_ms" "picture mode while the memo follows its file" clip_shown
 to_text_mode
 wait_memo "in picture mode" "a change in picture mode"
 expect_eq "$(boxes_shown)" 0 "boxes shown without unsaved edits"
@@ -95,8 +96,7 @@ wait_memo "first typed" "Ctrl+Z after はい"
 choose_menu_entry 9 # About
 about=$(message_box 'ばーじょん')
 printf 'changed while About was open' >"$memo_file"
-sleep 0.5
-expect_eq "$(boxes_shown)" 2 "boxes while About is open"
+holds_for "$reaction_ms" "no question over the About box" boxes_are 2
 key_in_box "$about" Return
 answer_box Vellon "$question" Return
 wait_memo "changed while About was open" "はい after the About box"
