@@ -12,6 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #include <cstdio>
 #include <fcntl.h>
 
@@ -99,7 +103,8 @@ private slots:
     void recoveryCopyFollowsTheMemo();
     void pictureSaveAsksAboutAChangeElsewhere_data();
     void pictureSaveAsksAboutAChangeElsewhere();
-    void pictureFileThatIsADeviceIsNotReadWhole();
+    void pictureFileThatIsNoRegularFile_data();
+    void pictureFileThatIsNoRegularFile();
 };
 
 void TestChangedElsewhere::followsAChangeWithoutEdits_data() {
@@ -488,11 +493,26 @@ void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere() {
     QVERIFY(f.prompts.notices.isEmpty());
 }
 
+void TestChangedElsewhere::pictureFileThatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a device, which has no end") << u"device"_s;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe, which waits for a writer") << u"pipe"_s;
+#endif
+}
+
 // What is read whole to know the picture file by its bytes is a regular
-// file only: a device in its place has no end.
-void TestChangedElsewhere::pictureFileThatIsADeviceIsNotReadWhole() {
+// file only: start-up neither waits nor fills the memory, and a reload
+// says that the file cannot be read.
+void TestChangedElsewhere::pictureFileThatIsNoRegularFile() {
+    QFETCH(QString, kind);
     MemoWindowFixture f;
-    QVERIFY(QFile::link(u"/dev/zero"_s, f.files.pictureFile()));
+    if (kind == u"device"_s)
+        QVERIFY(QFile::link(u"/dev/zero"_s, f.files.pictureFile()));
+#ifdef Q_OS_UNIX
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(f.files.pictureFile()).constData(), 0600), 0);
+#endif
     MemoWindow &w = f.start();
     QVERIFY(w.controls().picturePane->picture().isNull());
     w.controls().reloadPictureAction->trigger();
