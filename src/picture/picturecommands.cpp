@@ -31,7 +31,7 @@ PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
 }
 
 void PictureCommands::showPictureFile() {
-    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile(), &m_pictureFile));
+    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile(), m_pictureFile));
 }
 
 void PictureCommands::switchMode() {
@@ -74,7 +74,7 @@ void PictureCommands::reload() {
     // A clipboard picture still on its way would replace the file's.
     m_clipboard->cancel();
     FileVersion version;
-    const QImage picture = PictureFile::load(path, &version);
+    const QImage picture = PictureFile::load(path, version);
     if (picture.isNull()) {
         m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
         return;

@@ -18,26 +18,23 @@ constexpr qint64 largestFile = qint64(PictureReader::allocationLimitMegabytes) *
 
 namespace PictureFile {
 
-QImage load(const QString &path, FileVersion *version) {
-    if (version)
-        *version = {};
+QImage load(const QString &path, FileVersion &version) {
+    version = {};
     // The stamp before the bytes: a change while they are read shows as a
     // stamp that differs next time.
     const FileStamp stamp = FileStamp::of(path);
     // Read whole for its version, a file must be a regular one (a device
     // has no end, a pipe waits for a writer) and of a size that a picture
     // the reader accepts may have.
-    if (version && (!QFileInfo(path).isFile() || stamp.size > largestFile))
+    if (!QFileInfo(path).isFile() || stamp.size > largestFile)
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (!version)
-        return PictureReader::read(&file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return {};
-    *version = FileVersion(stamp, bytes);
+    version = FileVersion(stamp, bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return PictureReader::read(&buffer);

@@ -10,9 +10,9 @@ namespace PictureFile {
 
 // The picture in the file at path in any format Qt reads, whatever the
 // file's name says; a null image where there is none or it cannot be read.
-// version, if given, is the file that was read (no file where there is
-// none or it could not be read).
-QImage load(const QString &path, FileVersion *version = nullptr);
+// version is the file that was read: no file where there is none or it
+// could not be read. Only a regular file is read.
+QImage load(const QString &path, FileVersion &version);
 
 // Writes picture to path as an uncompressed BMP through a temporary file
 // and a rename, so the file is always either the old picture or the new one.
