@@ -1,6 +1,7 @@
 #include "app/memopad.h"
 
 #include "commands/memofilecommands.h"
+#include "commands/memofilewatch.h"
 #include "commands/popupmenucommands.h"
 #include "commands/recoverykeeper.h"
 #include "picture/picturecommands.h"
@@ -56,6 +57,9 @@ void MemoPad::buildSubsystems() {
     connect(m_memoFile, &MemoFileCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
     connect(m_memoFile, &MemoFileCommands::memoDiscarded, m_recovery,
             &RecoveryKeeper::memoDiscarded);
+    m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_memoFile->memoFileRecord(),
+                                    m_hiddenPrompts, owner);
+    connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
     new PopupMenuCommands(
         {
             .menuButton = c.menuButton,
@@ -106,6 +110,7 @@ void MemoPad::start() {
     m_window.moveToCorner();
     m_layout->applyStored(m_settings.size(), m_settings.font());
     m_memoFile->loadMemo();
+    m_memoWatch->start();
     m_picture->showPictureFile();
     m_window.showAgain();
     m_cornerWatch->start();
@@ -131,6 +136,7 @@ void MemoPad::unloaded() {
     m_ending = true;
     storeSettings();
     m_cornerWatch->stop();
+    m_memoWatch->stop();
     m_recovery->writeNow();
     emit ended();
 }

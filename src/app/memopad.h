@@ -11,6 +11,7 @@ class ClipboardTransport;
 class CornerWatch;
 class LayoutBars;
 class MemoFileCommands;
+class MemoFileWatch;
 class PictureCommands;
 class RecoveryKeeper;
 class UserPrompts;
@@ -70,6 +71,7 @@ private:
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     CornerWatch *m_cornerWatch = nullptr;
+    MemoFileWatch *m_memoWatch = nullptr;
     // Unloaded before start-up's questions came: they are not asked.
     bool m_ending = false;
 };

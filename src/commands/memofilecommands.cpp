@@ -31,24 +31,49 @@ MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, M
 void MemoFileCommands::loadMemo() {
     const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
     setMemoText(m_controls.mainMemo, loaded.text);
-    m_memoFileUnread = loaded.failure;
+    m_record.inStep(loaded.version, loaded.text);
+    m_record.unreadable = loaded.failure;
     emit memoLoaded(loaded.text);
 }
 
 UserPrompts::Answer MemoFileCommands::tellLoadFailure() {
-    if (m_memoFileUnread.isEmpty())
+    if (m_record.unreadable.isEmpty())
         return Answer::Yes;
     return m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
-                                     m_memoPath, m_memoFileUnread);
+                                     m_memoPath, m_record.unreadable);
 }
 
 MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
-    // A memo file that could not be read at start holds text the user never
-    // saw; replacing it would lose that text.
+    // A memo file that could not be read holds text the user never saw;
+    // replacing it would lose that text.
+    if (m_record.unreadable.isEmpty()) {
+        // Where the system gave no notice of a change (a network folder),
+        // the file is told from the version last known here.
+        switch (m_record.file().changeOnDisk(m_memoPath)) {
+        case FileVersion::Change::None:
+            break;
+        case FileVersion::Change::Changed:
+            switch (askToOverwrite()) {
+            case Answer::Yes:
+                break;
+            case Answer::No:
+                return SaveResult::Failed;
+            case Answer::Unanswered:
+                return SaveResult::FailedAndEnding;
+            }
+            break;
+        case FileVersion::Change::Unreadable:
+            m_record.unreadable = MemoFile::load(m_memoPath).failure;
+            break;
+        }
+    }
     const QString text = memoText(m_controls.mainMemo);
-    const QString failure =
-        m_memoFileUnread.isEmpty() ? MemoFile::save(m_memoPath, text) : m_memoFileUnread;
+    FileVersion written;
+    const QString failure = m_record.unreadable.isEmpty()
+                                ? MemoFile::save(m_memoPath, text, &written)
+                                : m_record.unreadable;
     if (failure.isEmpty()) {
+        m_record.inStep(written, text);
         emit memoSaved(text);
         return SaveResult::Saved;
     }
@@ -61,6 +86,16 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         return SaveResult::FailedAndEnding;
     }
     return SaveResult::Failed;
+}
+
+UserPrompts::Answer MemoFileCommands::askToOverwrite() {
+    const QString question =
+        QStringLiteral("メモファイルはほかで変更されています。上書きしますか？");
+    // Within End's question the window is away already, and stays so until
+    // End has decided.
+    if (!m_window.isVisible())
+        return m_prompts.ask(question);
+    return m_hiddenPrompts.ask(question);
 }
 
 void MemoFileCommands::endWithQuestion() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/memofilerecord.h"
 #include "window/userprompts.h"
 
 #include <QObject>
@@ -28,10 +29,11 @@ public:
 
     enum class SaveResult {
         Saved,
-        // Not saved, and the user was told why.
+        // Not saved: the user was told why, or chose not to write over a
+        // change made elsewhere.
         Failed,
-        // Not saved, and the program was told to end while the notice said
-        // so: nothing may follow.
+        // Not saved, and the program was told to end while the notice or the
+        // question was open: nothing may follow.
         FailedAndEnding,
     };
 
@@ -45,6 +47,8 @@ public:
     // Unanswered when the program was told to end meanwhile, Yes otherwise.
     UserPrompts::Answer tellLoadFailure();
     // Writes the main memo to the memo file; on failure tells the user why.
+    // A file changed elsewhere since it was loaded or saved, and not
+    // followed, is written over only when the user says so.
     SaveResult saveMemo();
     // The End button: asks whether to save, with the window hidden, then
     // ends; shows the window again when the save failed.
@@ -53,6 +57,9 @@ public:
     void saveAndQuit();
     // Ends without saving.
     void quitWithoutSaving();
+
+    // What is known of the memo file, which its watch keeps up to date.
+    MemoFileRecord &memoFileRecord() { return m_record; }
 
 signals:
     // The memo file's text is now in the main memo.
@@ -63,11 +70,12 @@ signals:
     void memoDiscarded();
 
 private:
+    UserPrompts::Answer askToOverwrite();
+
     Controls m_controls;
     QString m_memoPath;
     MemoWindow &m_window;
     UserPrompts &m_prompts;
     HiddenPrompts &m_hiddenPrompts;
-    // Why the memo file could not be read at start, if it could not.
-    QString m_memoFileUnread;
+    MemoFileRecord m_record;
 };

@@ -23,7 +23,7 @@ RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserP
 RecoveryKeeper::~RecoveryKeeper() = default;
 
 void RecoveryKeeper::memoLoaded(const QString &fileText) {
-    m_saved = fingerprint(fileText);
+    m_saved = TextFingerprint::of(fileText);
     // Every change, typed or made by a command (the time stamp, clearing),
     // starts the quiet time afresh.
     connect(m_mainMemo->document(), &QTextDocument::contentsChanged, &m_quiet,
@@ -49,7 +49,7 @@ void RecoveryKeeper::offerLeftCopy() {
             QStringLiteral("保存されていないテキストを読み込めませんでした。"), kept, copy.failure);
         return;
     }
-    if (fingerprint(copy.text) == m_saved) {
+    if (TextFingerprint::of(copy.text) == m_saved) {
         removeCopy();
         return;
     }
@@ -68,7 +68,7 @@ void RecoveryKeeper::offerLeftCopy() {
 }
 
 void RecoveryKeeper::memoSaved(const QString &text) {
-    m_saved = fingerprint(text);
+    m_saved = TextFingerprint::of(text);
     m_quiet.stop();
     removeCopy();
 }
@@ -89,10 +89,6 @@ void RecoveryKeeper::writeNow() {
         m_writer->flush();
 }
 
-RecoveryKeeper::Fingerprint RecoveryKeeper::fingerprint(const QString &text) {
-    return {text.size(), qHashBits(text.constData(), size_t(text.size()) * sizeof(QChar))};
-}
-
 void RecoveryKeeper::typingStopped() {
     // What the user chose to throw away is not kept after all.
     if (m_copyUntouchable || m_discarded)
@@ -103,7 +99,8 @@ void RecoveryKeeper::typingStopped() {
     // large memo, is left to that thread, so typing goes on meanwhile.
     writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved]() mutable {
         QString text = memoTextFromRaw(std::move(raw));
-        return fingerprint(text) == saved ? std::nullopt : std::optional<QString>(std::move(text));
+        return TextFingerprint::of(text) == saved ? std::nullopt
+                                                  : std::optional<QString>(std::move(text));
     });
     m_copyOnDisk = true;
 }

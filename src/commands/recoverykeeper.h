@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/textfingerprint.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,15 +42,6 @@ public:
     void writeNow();
 
 private:
-    // A text's fingerprint: the memo file's text is known by it, so that
-    // the memo is not held a second time.
-    struct Fingerprint {
-        qsizetype length = 0;
-        size_t hash = 0;
-        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
-    };
-    static Fingerprint fingerprint(const QString &text);
-
     void typingStopped();
     void removeCopy();
     RecoveryWriter &writer();
@@ -59,7 +52,7 @@ private:
     HiddenPrompts &m_hiddenPrompts;
     QTimer m_quiet;
     // What the memo file holds, as far as this run knows.
-    Fingerprint m_saved;
+    TextFingerprint m_saved;
     bool m_copyOnDisk = false;
     // A copy that could not be read is kept as it is.
     bool m_copyUntouchable = false;

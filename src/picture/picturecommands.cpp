@@ -31,7 +31,7 @@ PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
 }
 
 void PictureCommands::showPictureFile() {
-    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile()));
+    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile(), m_pictureFile));
 }
 
 void PictureCommands::switchMode() {
@@ -59,7 +59,11 @@ void PictureCommands::save() {
         return;
     }
     const QString path = m_files.pictureFile();
-    const QString failure = PictureFile::save(path, picture);
+    if (m_pictureFile.changeOnDisk(path) != FileVersion::Change::None &&
+        m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？")) !=
+            UserPrompts::Answer::Yes)
+        return;
+    const QString failure = PictureFile::save(path, picture, &m_pictureFile);
     if (!failure.isEmpty()) {
         m_prompts.tellFileFailure(QStringLiteral("画像を保存できませんでした。"), path, failure);
     }
@@ -69,10 +73,12 @@ void PictureCommands::reload() {
     const QString path = m_files.pictureFile();
     // A clipboard picture still on its way would replace the file's.
     m_clipboard->cancel();
-    const QImage picture = PictureFile::load(path);
+    FileVersion version;
+    const QImage picture = PictureFile::load(path, version);
     if (picture.isNull()) {
         m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
         return;
     }
+    m_pictureFile = version;
     m_controls.picturePane->setPicture(picture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/appfiles.h"
+#include "storage/fileversion.h"
 
 #include <QObject>
 
@@ -48,7 +49,8 @@ public:
     // be read.
     void clip();
     // Writes the pane's picture to the picture file; tells the user when
-    // there is none or it cannot be written.
+    // there is none or it cannot be written. A file changed elsewhere since
+    // it was loaded or saved here is written over only when the user says so.
     void save();
     // Loads the pane again from the picture file, in either mode; keeps the
     // pane's picture and tells the user when the file cannot be read.
@@ -60,4 +62,6 @@ private:
     UserPrompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;
     ClipboardWatch *m_clipboardWatch;
+    // The picture file as it was last loaded or saved here.
+    FileVersion m_pictureFile;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/fileversion.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,11 +10,14 @@ namespace PictureFile {
 
 // The picture in the file at path in any format Qt reads, whatever the
 // file's name says; a null image where there is none or it cannot be read.
-QImage load(const QString &path);
+// version is the file that was read: no file where there is none or it
+// could not be read. Only a regular file is read.
+QImage load(const QString &path, FileVersion &version);
 
 // Writes picture to path as an uncompressed BMP through a temporary file
 // and a rename, so the file is always either the old picture or the new one.
-// Returns the system's reason on failure and an empty string on success.
-QString save(const QString &path, const QImage &picture);
+// Returns the system's reason on failure and an empty string on success; on
+// success written, if given, is the file now.
+QString save(const QString &path, const QImage &picture, FileVersion *written = nullptr);
 
 } // namespace PictureFile

@@ -29,18 +29,25 @@ Loaded load(const QString &path) {
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return {{}, QStringLiteral("Not a regular file")};
+        return {{}, QStringLiteral("Not a regular file"), {}};
+    // The stamp before the bytes: a change while they are read shows as a
+    // stamp that differs next time.
+    const FileStamp stamp = FileStamp::of(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
+        return {{}, file.errorString(), {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
-        return {{}, file.errorString()};
-    return {MemoCodec::decode(bytes), {}};
+        return {{}, file.errorString(), {}};
+    return {MemoCodec::decode(bytes), {}, FileVersion(stamp, bytes)};
 }
 
-QString save(const QString &path, QStringView text) {
-    return writeFileAtomically(path, MemoCodec::encode(text, encodingOnDisk(path)));
+QString save(const QString &path, QStringView text, FileVersion *written) {
+    const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path));
+    const QString failure = writeFileAtomically(path, bytes);
+    if (failure.isEmpty() && written)
+        *written = FileVersion(FileStamp::of(path), bytes);
+    return failure;
 }
 
 } // namespace MemoFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/fileversion.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,6 +14,8 @@ struct Loaded {
     // there is none. Such a file must not be replaced by a save: what it
     // holds was never shown.
     QString failure;
+    // The file that was read, to tell later whether it changed.
+    FileVersion version;
 };
 
 // The memo in the file at path; an empty memo where there is no file. Never
@@ -23,7 +27,8 @@ Loaded load(const QString &path);
 // file but the memo file may be written, in place. A file that is UTF-8 stays
 // UTF-8; any other is CP932 where that holds the text. A symbolic link keeps pointing
 // where it did and its target is replaced. Refuses to replace anything but a
-// regular file. Returns the reason on failure and an empty string on success.
-QString save(const QString &path, QStringView text);
+// regular file. Returns the reason on failure and an empty string on success;
+// on success written, if given, is the file now.
+QString save(const QString &path, QStringView text, FileVersion *written = nullptr);
 
 } // namespace MemoFile

@@ -438,6 +438,22 @@ wait_memo_file() { # wait_memo_file TEXT WHAT
     wait_until 5 memo_file_holds "$1" || fail "$2: the memo file holds $(file_bytes "$memo_file")"
 }
 
+# The main memo's text, read through the clipboard: all of it selected and
+# copied, then the caret put back at its end, where typing goes on.
+memo_text() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c ctrl+End
+    xclip -selection clipboard -o 2>/dev/null
+}
+memo_is() { [ "$(memo_text)" = "$1" ]; }
+# Waits up to memo_timeout seconds (10 unless set) for the main memo to hold
+# TEXT.
+wait_memo() { # wait_memo TEXT WHAT
+    wait_until "${memo_timeout:-10}" memo_is "$1" ||
+        fail "$2: the memo holds '$(memo_text)', expected '$1'"
+}
+# How many message boxes the probe has written down so far.
+boxes_shown() { find "$box_texts" -type f | wc -l; }
+
 # Ctrl+Q and Ctrl+S end the program; a click into the memo first, as a
 # window that took seconds to lay out its memo may have been mapped without
 # the focus.

@@ -6,6 +6,10 @@ source "$(dirname "$0")/lib.sh"
 install_app
 head -c 150000 /dev/zero | tr '\0' 'a' >"$memo_file"
 cp "$memo_file" "$work/old"
+# The picture file is there from the start: one that another program makes
+# while the memo pad runs is asked about before G-Save writes over it.
+convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
+cp "$picture_file" "$work/old.bmp"
 # What the system says of a write beyond the size limit.
 too_large="File too large"
 
@@ -17,7 +21,7 @@ box=$(expect_box Vellon "テキストを保存できませんでした。
 $memo_file
 $too_large")
 cmp -s "$memo_file" "$work/old" || fail "the old memo file changed"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
 key_in_box "$box" Return
 app_running || fail "the failed save ended the program"
 
@@ -28,8 +32,6 @@ expect_eq "$(head -c 1 "$memo_file")" "x" "the saved memo"
 
 # The same for G-Save: a picture larger than the limit leaves the old
 # picture file whole.
-convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
-cp "$picture_file" "$work/old.bmp"
 convert -size 200x200 'xc:rgb(200,30,40)' "$work/big.png"
 offer_picture "$work/big.png"
 to_picture_mode

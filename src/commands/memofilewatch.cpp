@@ -1,0 +1,171 @@
+#include "commands/memofilewatch.h"
+
+#include "commands/memofilerecord.h"
+#include "storage/memofile.h"
+#include "storage/vlpadlog.h"
+#include "window/hiddenprompts.h"
+#include "window/memoreplace.h"
+#include "window/memotext.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
+                             HiddenPrompts &prompts, QObject *parent)
+    : QObject(parent)
+    , m_mainMemo(mainMemo)
+    , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
+    , m_record(record)
+    , m_prompts(prompts) {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(100);
+    connect(&m_settle, &QTimer::timeout, this, &MemoFileWatch::lookAtFile);
+    // Each notice starts the quiet time afresh; the timer runs only then.
+    const auto noticed = [this] {
+        if (m_stopped)
+            return;
+        watchPaths();
+        m_settle.start();
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, noticed);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, noticed);
+}
+
+void MemoFileWatch::start() {
+    watchPaths();
+}
+
+void MemoFileWatch::stop() {
+    m_settle.stop();
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_stopped = true;
+}
+
+void MemoFileWatch::watchPaths() {
+    // A file replaced by a rename is a new file, which the old watch does
+    // not see; the folder tells of it, and the new file is watched anew.
+    // A symbolic link is followed to the file that a save replaces.
+    const QFileInfo memo(m_memoPath);
+    QStringList wanted{memo.absolutePath()};
+    QString file = m_memoPath;
+    if (memo.isSymLink()) {
+        const QString target = memo.canonicalFilePath();
+        file = target.isEmpty() ? memo.symLinkTarget() : target;
+    }
+    // Only a regular file is watched, or the place where one may come: a
+    // device is written by anyone (a link to /dev/null), and the memo pad
+    // refuses whatever is not a regular file anyway.
+    const QFileInfo info(file);
+    const bool regular = info.isFile();
+    if (memo.isSymLink() && (regular || !info.exists()))
+        wanted.append(info.absolutePath());
+    // A file replaced while another program holds the old one open keeps
+    // the old one's watch: the path is watched anew once it names another
+    // file.
+    const FileStamp stamp = regular ? FileStamp::of(file) : FileStamp();
+    if (stamp.exists)
+        wanted.append(file);
+    if (!stamp.exists || stamp.device != m_watchedFile.device ||
+        stamp.inode != m_watchedFile.inode) {
+        m_watcher.removePath(file);
+        m_watchedFile = stamp;
+    }
+    wanted.removeDuplicates();
+
+    QStringList gone = m_watcher.files() + m_watcher.directories();
+    QStringList missing;
+    for (const QString &path : std::as_const(wanted)) {
+        if (!gone.removeOne(path))
+            missing.append(path);
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    // Without a watch (the system's limit of watches reached), Save still
+    // asks before it writes over a change it has not shown.
+    const QStringList unwatched = missing.isEmpty() ? missing : m_watcher.addPaths(missing);
+    for (const QString &path : unwatched)
+        qCWarning(lcVlpad).noquote() << "Changes to" << path << "cannot be watched";
+}
+
+void MemoFileWatch::lookAtFile() {
+    // Changes while the question is open are answered by it: the file is
+    // read again once it is answered.
+    if (m_asking)
+        return;
+    // Another box or the popup menu is open: a question now would stack a
+    // second box on it. The file is looked at again shortly, until it has
+    // closed; only then does the quiet time run more than once.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_settle.start();
+        return;
+    }
+    // The program's own Save, or a change to another file of the folder; a
+    // file that could not be read is read again, as its permissions may be
+    // all that changed.
+    if (m_record.unreadable.isEmpty() && !m_record.file().stampDiffers(m_memoPath))
+        return;
+    const std::optional<MemoFile::Loaded> now = readFile();
+    if (!now)
+        return;
+    if (now->version.sameBytes(m_record.file())) {
+        m_record.fileIs(now->version);
+        return;
+    }
+    if (m_record.memoEdited(m_mainMemo))
+        askToFollow();
+    else
+        follow(*now);
+}
+
+std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
+    MemoFile::Loaded now = MemoFile::load(m_memoPath);
+    if (!now.failure.isEmpty()) {
+        unreadable(now.failure);
+        return std::nullopt;
+    }
+    // Deleted: the memo keeps its text, and Save writes the file again
+    // (unless it stood for a file that was never read).
+    if (!now.version.exists())
+        return std::nullopt;
+    m_record.unreadable.clear();
+    return now;
+}
+
+void MemoFileWatch::follow(const MemoFile::Loaded &file) {
+    // Other bytes may hold the same text (other line ends): the memo and
+    // its undo history stay as they are.
+    if (memoText(m_mainMemo) != file.text)
+        replaceMemoText(m_mainMemo, file.text);
+    m_record.inStep(file.version, file.text);
+    emit memoFollowed(file.text);
+}
+
+void MemoFileWatch::askToFollow() {
+    m_asking = true;
+    const UserPrompts::Answer answer = m_prompts.ask(QStringLiteral(
+        "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
+    m_asking = false;
+    if (answer == UserPrompts::Answer::Unanswered)
+        return; // the program ends: the memo and the file stay as they are
+    // The file as it is now, with whatever changed while the question was
+    // open.
+    const std::optional<MemoFile::Loaded> now = readFile();
+    if (!now)
+        return;
+    if (answer == UserPrompts::Answer::Yes)
+        follow(*now);
+    else
+        m_record.fileIs(now->version);
+}
+
+void MemoFileWatch::unreadable(const QString &reason) {
+    // Told once, as at start, until the file can be read again.
+    if (!m_record.unreadable.isEmpty())
+        return;
+    m_record.unreadable = reason;
+    m_prompts.tell(UserPrompts::fileFailureText(
+        QStringLiteral("テキストファイルを読み込めませんでした。"), m_memoPath, reason));
+}

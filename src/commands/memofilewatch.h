@@ -1,0 +1,60 @@
+#pragma once
+
+#include "storage/memofile.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+class HiddenPrompts;
+class MemoFileRecord;
+class QPlainTextEdit;
+
+// Notices the memo file changed by anyone else (written in place, replaced
+// by a rename, deleted and made again, behind a symbolic link) through the
+// system's file notices on the file and its folder, and on the target of a
+// link and the target's folder. Without unsaved edits the main memo follows
+// the file as one step that undo takes back; with them the user is asked
+// once whether to take the file's text. Nothing runs until the system tells
+// of a change.
+class MemoFileWatch : public QObject {
+    Q_OBJECT
+public:
+    MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
+                  HiddenPrompts &prompts, QObject *parent = nullptr);
+
+    // Starts watching, once the memo was loaded.
+    void start();
+    // Stops watching: the program ends, and nothing more is asked.
+    void stop();
+    // How long the file must be quiet before it is looked at: a program
+    // writes a file in several steps, and the memo takes it whole.
+    void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
+
+signals:
+    // The main memo took the memo file's text.
+    void memoFollowed(const QString &text);
+
+private:
+    void watchPaths();
+    void lookAtFile();
+    // The memo file as it is now; nullopt where it is gone, or where it
+    // cannot be read, which is told once.
+    std::optional<MemoFile::Loaded> readFile();
+    void follow(const MemoFile::Loaded &file);
+    void askToFollow();
+    void unreadable(const QString &reason);
+
+    QPlainTextEdit *m_mainMemo;
+    QString m_memoPath;
+    MemoFileRecord &m_record;
+    HiddenPrompts &m_prompts;
+    QFileSystemWatcher m_watcher;
+    // The file that the watch of the file's path is on.
+    FileStamp m_watchedFile;
+    QTimer m_settle;
+    bool m_asking = false;
+    bool m_stopped = false;
+};

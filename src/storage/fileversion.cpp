@@ -1,0 +1,76 @@
+#include "storage/fileversion.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Qt's hash of the bytes, which runs at memory speed: the digest is made at
+// every load and save of a memo that may be tens of megabytes, and only ever
+// compared within one run. Two versions are of the same length before their
+// digests are compared.
+size_t digestOf(QByteArrayView bytes) {
+    return qHashBits(bytes.data(), size_t(bytes.size()), 0);
+}
+
+} // namespace
+
+FileStamp FileStamp::of(const QString &path) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            quint64(st.st_dev), quint64(st.st_ino)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0};
+#endif
+}
+
+FileVersion::FileVersion(const FileStamp &stamp, QByteArrayView bytes)
+    : m_stamp(stamp)
+    , m_length(bytes.size())
+    , m_digest(digestOf(bytes)) {}
+
+std::optional<FileVersion> FileVersion::read(const QString &path) {
+    // The stamp before the bytes: a change while they are read then shows
+    // as a stamp that differs next time.
+    const FileStamp stamp = FileStamp::of(path);
+    if (!stamp.exists)
+        return FileVersion();
+    // Never opens a pipe or a device, which would make the read wait.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return FileVersion(stamp, bytes);
+}
+
+bool FileVersion::sameBytes(const FileVersion &other) const {
+    return m_stamp.exists == other.m_stamp.exists && m_length == other.m_length &&
+           m_digest == other.m_digest;
+}
+
+FileVersion::Change FileVersion::changeOnDisk(const QString &path) const {
+    const FileStamp now = FileStamp::of(path);
+    if (!now.exists)
+        return Change::None;
+    const std::optional<FileVersion> current = read(path);
+    if (!current)
+        return Change::Unreadable;
+    if (!m_stamp.exists || now.size != m_stamp.size)
+        return Change::Changed;
+    return sameBytes(*current) ? Change::None : Change::Changed;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+// What the program knows of a file it read or wrote, to tell later whether
+// someone else changed it since: the file's stamp (size, modification time,
+// and where the system has them, device and inode) and a digest of its
+// bytes. A change that leaves the same bytes is no change.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    // The file at path now, a symbolic link followed to its target.
+    static FileStamp of(const QString &path);
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+class FileVersion {
+public:
+    // No file.
+    FileVersion() = default;
+    // The file with stamp, which held bytes.
+    FileVersion(const FileStamp &stamp, QByteArrayView bytes);
+
+    // The file at path as it is now: its stamp and its bytes read whole;
+    // nullopt where it is there but cannot be read.
+    static std::optional<FileVersion> read(const QString &path);
+
+    bool exists() const { return m_stamp.exists; }
+    const FileStamp &stamp() const { return m_stamp; }
+    // The same bytes, whatever the stamps say.
+    bool sameBytes(const FileVersion &other) const;
+
+    // Whether the file at path may hold other bytes than this version did.
+    // Only the stamp is looked at: the same stamp is taken for the same
+    // bytes, as where the system tells of every change.
+    bool stampDiffers(const QString &path) const { return FileStamp::of(path) != m_stamp; }
+    enum class Change { None, Changed, Unreadable };
+    // Whether the file at path holds other bytes than this version did,
+    // where the stamp alone cannot be trusted (a network folder whose times
+    // are coarse): a file of another size has changed; one of the same size
+    // is read and its bytes compared. No file now is no change: there is
+    // nothing to overwrite.
+    Change changeOnDisk(const QString &path) const;
+
+private:
+    FileStamp m_stamp;
+    qsizetype m_length = 0;
+    size_t m_digest = 0;
+};

@@ -1,0 +1,524 @@
+#include "commands/memofilecommands.h"
+#include "commands/recoverykeeper.h"
+#include "memowindowfixture.h"
+#include "picture/picturefile.h"
+#include "window/memotext.h"
+#include "window/picturepane.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+#include <cstdio>
+#include <fcntl.h>
+
+using namespace Qt::Literals::StringLiterals;
+using Answer = UserPrompts::Answer;
+using SaveResult = MemoFileCommands::SaveResult;
+
+namespace {
+
+const QString followQuestion =
+    u"メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"_s;
+const QString overwriteQuestion = u"メモファイルはほかで変更されています。上書きしますか？"_s;
+
+// How another program changes a file.
+enum class Change { InPlace, Rename, DeleteAndCreate };
+
+void changeFile(const QString &path, const QByteArray &bytes, Change how) {
+    switch (how) {
+    case Change::InPlace: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    case Change::Rename: {
+        // As a sync tool brings another computer's version: a new file
+        // renamed over the old one.
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(file.commit());
+        break;
+    }
+    case Change::DeleteAndCreate: {
+        QVERIFY(QFile::remove(path));
+        // The deletion is seen on its own before the new file comes.
+        QTest::qWait(300);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    }
+}
+
+// The file's modification time, to the millisecond.
+void setModified(const QString &path, const QDateTime &time) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(
+        file.setFileTime(time.addMSecs(-time.time().msec()), QFileDevice::FileModificationTime));
+}
+
+QPlainTextEdit *mainMemo(MemoWindow &w) {
+    return w.controls().mainMemo;
+}
+
+void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, text);
+}
+
+} // namespace
+
+class TestChangedElsewhere : public QObject {
+    Q_OBJECT
+private slots:
+    void followsAChangeWithoutEdits_data();
+    void followsAChangeWithoutEdits();
+    void followsAFileReplacedWhileTheOldOneIsOpen();
+    void followsWhileHiddenOrInPictureMode_data();
+    void followsWhileHiddenOrInPictureMode();
+    void ownSaveIsNoChange();
+    void sameBytesAreNoChange();
+    void asksOnceAboutUnsavedEdits_data();
+    void asksOnceAboutUnsavedEdits();
+    void changesWhileAskedMakeOneQuestion();
+    void endedWhileAsked();
+    void nothingIsAskedOnceEnded();
+    void deletedElsewhereKeepsTheMemo();
+    void unreadableAfterAChangeIsNeverReplaced();
+    void saveAsksAboutAChangeNotNoticed_data();
+    void saveAsksAboutAChangeNotNoticed();
+    void saveWritesOverAChangeTheUserDeclined();
+    void recoveryCopyFollowsTheMemo();
+    void pictureSaveAsksAboutAChangeElsewhere_data();
+    void pictureSaveAsksAboutAChangeElsewhere();
+    void pictureFileThatIsNoRegularFile_data();
+    void pictureFileThatIsNoRegularFile();
+};
+
+void TestChangedElsewhere::followsAChangeWithoutEdits_data() {
+    QTest::addColumn<Change>("how");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("written in place") << Change::InPlace << false;
+    QTest::newRow("replaced by a rename") << Change::Rename << false;
+    QTest::newRow("deleted and made again") << Change::DeleteAndCreate << false;
+    QTest::newRow("a link's target written in place") << Change::InPlace << true;
+    QTest::newRow("a link's target replaced by a rename") << Change::Rename << true;
+    QTest::newRow("a link's target deleted and made again") << Change::DeleteAndCreate << true;
+}
+
+// The memo takes the file's text as one step that Ctrl+Z takes back, keeps
+// its caret and its view, and goes on following: the watch is armed again
+// after the file was replaced.
+void TestChangedElsewhere::followsAChangeWithoutEdits() {
+    QFETCH(Change, how);
+    QFETCH(bool, throughLink);
+    MemoWindowFixture f;
+    QString file = f.files.memoFile();
+    if (throughLink) {
+        // A folder of its own, as a synced folder elsewhere on the disk.
+        QVERIFY(QDir(f.dir.path()).mkdir(u"synced"_s));
+        file = f.dir.filePath(u"synced/_vl.txt"_s);
+        QVERIFY(QFile::link(file, f.files.memoFile()));
+    }
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += u"line %1\n"_s.arg(i);
+    f.writeFile(file, lines.toLatin1());
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QTextCursor caret = memo->textCursor();
+    caret.setPosition(memo->document()->findBlockByNumber(120).position() + 2);
+    memo->setTextCursor(caret);
+    memo->verticalScrollBar()->setValue(100);
+    const int caretAt = memo->textCursor().position();
+
+    const QString changed = u"LINE 0\n"_s + lines.mid(7);
+    changeFile(file, changed.toLatin1(), how);
+    QTRY_COMPARE(memoText(memo), changed);
+    QCOMPARE(memo->textCursor().position(), caretAt);
+    QCOMPARE(memo->verticalScrollBar()->value(), 100);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+
+    changeFile(file, "once more", how);
+    QTRY_COMPARE(memoText(memo), u"once more"_s);
+    // The caret as far as the shorter text reaches.
+    QCOMPARE(memo->textCursor().position(), 9);
+    QVERIFY(QFileInfo(f.files.memoFile()).isSymLink() == throughLink);
+
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), changed);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), lines);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// The file replaced by a rename while another program still holds the old
+// one open (the old file is not gone, only unlinked): later writes to the
+// new file in place are followed too.
+void TestChangedElsewhere::followsAFileReplacedWhileTheOldOneIsOpen() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QFile held(f.files.memoFile());
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    changeFile(f.files.memoFile(), "replaced", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"replaced"_s);
+    changeFile(f.files.memoFile(), "then written in place", Change::InPlace);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"then written in place"_s);
+}
+
+void TestChangedElsewhere::followsWhileHiddenOrInPictureMode_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window hidden") << true;
+    QTest::newRow("picture mode") << false;
+}
+
+void TestChangedElsewhere::followsWhileHiddenOrInPictureMode() {
+    QFETCH(bool, hidden);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    if (hidden)
+        w.hide();
+    else
+        w.controls().modeToggle->setChecked(true);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
+    QCOMPARE(w.isVisible(), !hidden);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// The program's own Save replaces the file by a rename too: the watch sees
+// it and takes it for no change. A change made afterwards shows that the
+// notices of the save were looked at.
+void TestChangedElsewhere::ownSaveIsNoChange() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    QTest::qWait(300);
+    typeAtEnd(memo, u" more"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed more"_ba);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::InPlace);
+    QTRY_COMPARE(memoText(memo), u"changed elsewhere"_s);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// The same bytes written again, by a rename or in place, change nothing:
+// no question about the edits and no step in the undo history.
+void TestChangedElsewhere::sameBytesAreNoChange() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QVERIFY(!memo->document()->isUndoAvailable());
+    changeFile(f.files.memoFile(), "first", Change::Rename);
+    QTest::qWait(300);
+    QVERIFY(!memo->document()->isUndoAvailable());
+    typeAtEnd(memo, u" typed"_s);
+    changeFile(f.files.memoFile(), "first", Change::InPlace);
+    QTest::qWait(300);
+    QCOMPARE(memoText(memo), u"first typed"_s);
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+}
+
+void TestChangedElsewhere::asksOnceAboutUnsavedEdits_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes: the file's text, the edits one Ctrl+Z away") << Answer::Yes;
+    QTest::newRow("No: the memo kept, Save writes it without asking") << Answer::No;
+}
+
+void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    bool hiddenWhileAsked = false;
+    f.prompts.onPrompt = [&] { hiddenWhileAsked = !w.isVisible(); };
+    f.prompts.answers = {answer};
+    // A burst of writes, as an editor that writes a file in pieces.
+    for (const QByteArray &bytes : {"c"_ba, "ch"_ba, "changed elsewhere"_ba})
+        changeFile(f.files.memoFile(), bytes, Change::InPlace);
+    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
+    QVERIFY(hiddenWhileAsked);
+    QVERIFY(w.isVisible());
+    if (answer == Answer::Yes) {
+        QCOMPARE(memoText(memo), u"changed elsewhere"_s);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memoText(memo), u"first typed"_s);
+    } else {
+        QCOMPARE(memoText(memo), u"first typed"_s);
+        QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+        QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    }
+    QCOMPARE(f.prompts.questions.size(), 1);
+
+    // A change after the answer is asked about again.
+    f.prompts.answers = {Answer::No};
+    typeAtEnd(memo, u"!"_s);
+    changeFile(f.files.memoFile(), "again", Change::Rename);
+    QTRY_COMPARE(f.prompts.questions.size(), 2);
+}
+
+// Changes that come while the question is open are in its answer: Yes
+// takes the last of them, and no second question follows.
+void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    f.prompts.onPrompt = [&] {
+        for (const QByteArray &bytes : {"second"_ba, "third"_ba, "last"_ba}) {
+            changeFile(f.files.memoFile(), bytes, Change::Rename);
+            QTest::qWait(250);
+        }
+    };
+    changeFile(f.files.memoFile(), "changed", Change::Rename);
+    QTRY_COMPARE(memoText(memo), u"last"_s);
+    QTest::qWait(300);
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+}
+
+// A termination signal while the question is open: the memo and the file
+// stay as they are, whatever the box then gives.
+void TestChangedElsewhere::endedWhileAsked() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    f.prompts.onPrompt = [&] { w.close(); };
+    f.prompts.answers = {Answer::Yes};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(f.ended->count(), 1);
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QCOMPARE(memoText(memo), u"first typed"_s);
+    QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
+    QVERIFY(!w.isVisible());
+}
+
+// A change that comes once the program is ending asks nothing.
+void TestChangedElsewhere::nothingIsAskedOnceEnded() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    w.controls().quitWithoutSavingAction->trigger();
+    QCOMPARE(f.ended->count(), 1);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTest::qWait(300);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
+}
+
+// Deleted elsewhere: nothing is asked, the memo keeps its text, and Save
+// writes the file again.
+void TestChangedElsewhere::deletedElsewhereKeepsTheMemo() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    QVERIFY(QFile::remove(f.files.memoFile()));
+    QTest::qWait(300);
+    QCOMPARE(memoText(memo), u"first"_s);
+    typeAtEnd(memo, u" typed"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// A folder in the file's place: reported once, as at start, and Save
+// refuses to replace it, also once the folder is gone; a readable file in
+// its place is followed again.
+void TestChangedElsewhere::unreadableAfterAChangeIsNeverReplaced() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QVERIFY(QFile::remove(f.files.memoFile()));
+    QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    QTRY_COMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\n"_s +
+                                            f.files.memoFile() + u"\n"_s));
+    QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
+    QTest::qWait(300);
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+    QCOMPARE(f.prompts.notices.size(), 2);
+    QVERIFY(f.prompts.notices[1].startsWith(u"テキストを保存できませんでした。"_s));
+    QVERIFY(!QFile::exists(f.files.memoFile()));
+
+    f.writeFile(f.files.memoFile(), "readable again");
+    QTRY_COMPARE(memoText(mainMemo(w)), u"readable again"_s);
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed_data() {
+    QTest::addColumn<QByteArray>("changed");
+    QTest::addColumn<bool>("sameStamp");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("another size, Yes") << "changed elsewhere"_ba << false << Answer::Yes;
+    QTest::newRow("another size, No") << "changed elsewhere"_ba << false << Answer::No;
+    // A network folder's coarse time: size, time and inode as before.
+    QTest::newRow("the same size and time, No") << "FIRST"_ba << true << Answer::No;
+    QTest::newRow("told to end while asked")
+        << "changed elsewhere"_ba << false << Answer::Unanswered;
+}
+
+// Where the system gives no notice (here: the change is made and saved over
+// before the event loop runs), Save compares the file with what it last
+// loaded and asks before writing over it.
+void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed() {
+    QFETCH(QByteArray, changed);
+    QFETCH(bool, sameStamp);
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    const QDateTime modified = QDateTime::currentDateTime().addSecs(-60);
+    setModified(f.files.memoFile(), modified);
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    f.prompts.answers = {answer};
+    if (answer == Answer::Unanswered)
+        f.prompts.onPrompt = [&] { w.close(); };
+    changeFile(f.files.memoFile(), changed, Change::InPlace);
+    if (sameStamp)
+        setModified(f.files.memoFile(), modified);
+    const SaveResult expected = answer == Answer::Yes  ? SaveResult::Saved
+                                : answer == Answer::No ? SaveResult::Failed
+                                                       : SaveResult::FailedAndEnding;
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), expected);
+    QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
+    QCOMPARE(f.memoFileBytes(), answer == Answer::Yes ? "first typed"_ba : changed);
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+// いいえ to the question keeps the memo; the next Save writes it without a
+// second question, since the user has seen that change.
+void TestChangedElsewhere::saveWritesOverAChangeTheUserDeclined() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    f.prompts.answers = {Answer::No};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QCOMPARE(f.memoFileBytes(), "first typed"_ba);
+}
+
+// The recovery copy follows the memo: once the memo holds the file's text,
+// no copy is kept of it.
+void TestChangedElsewhere::recoveryCopyFollowsTheMemo() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    f.pad->recoveryKeeper().setQuietTime(50);
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    const auto copies = [&] {
+        return QDir(f.recoveryFolder).entryList(QDir::Files | QDir::Hidden).size();
+    };
+    QTRY_COMPARE(copies(), 1);
+    f.prompts.answers = {Answer::Yes};
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
+    QTRY_COMPARE(copies(), 0);
+}
+
+void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere_data() {
+    QTest::addColumn<bool>("fileAtStart");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("a picture file replaced, Yes") << true << Answer::Yes;
+    QTest::newRow("a picture file replaced, No") << true << Answer::No;
+    QTest::newRow("no picture file at start, one made, No") << false << Answer::No;
+}
+
+// G-Save writes over the picture file without a question while only the
+// memo pad writes it, and asks once another program has changed it.
+void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere() {
+    QFETCH(bool, fileAtStart);
+    QFETCH(Answer, answer);
+    MemoWindowFixture f;
+    const QString path = f.files.pictureFile();
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    if (fileAtStart)
+        QVERIFY(PictureFile::save(path, red).isEmpty());
+    MemoWindow &w = f.start();
+    w.controls().modeToggle->setChecked(true);
+    w.controls().picturePane->setPicture(red);
+    QPushButton *pictureSave = w.controls().pictureSaveButton;
+    if (fileAtStart) {
+        QTest::mouseClick(pictureSave, Qt::LeftButton);
+        QTest::mouseClick(pictureSave, Qt::LeftButton);
+        QVERIFY(f.prompts.questions.isEmpty());
+    }
+    const QByteArray mine = f.readFile(path);
+    QImage blue(5, 5, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(path, "PNG"));
+    const QByteArray theirs = f.readFile(path);
+    f.prompts.answers = {answer};
+    QTest::mouseClick(pictureSave, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions,
+             QStringList{u"画像ファイルはほかで変更されています。上書きしますか？"_s});
+    QCOMPARE(f.readFile(path), answer == Answer::Yes ? mine : theirs);
+    QVERIFY(f.prompts.notices.isEmpty());
+}
+
+void TestChangedElsewhere::pictureFileThatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a device, which has no end") << u"device"_s;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe, which waits for a writer") << u"pipe"_s;
+#endif
+}
+
+// What is read whole to know the picture file by its bytes is a regular
+// file only: start-up neither waits nor fills the memory, and a reload
+// says that the file cannot be read.
+void TestChangedElsewhere::pictureFileThatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    MemoWindowFixture f;
+    if (kind == u"device"_s)
+        QVERIFY(QFile::link(u"/dev/zero"_s, f.files.pictureFile()));
+#ifdef Q_OS_UNIX
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(f.files.pictureFile()).constData(), 0600), 0);
+#endif
+    MemoWindow &w = f.start();
+    QVERIFY(w.controls().picturePane->picture().isNull());
+    w.controls().reloadPictureAction->trigger();
+    QCOMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"画像ファイルを読み込めませんでした。"_s));
+}
+
+QTEST_MAIN(TestChangedElsewhere)
+#include "tst_changedelsewhere.moc"
