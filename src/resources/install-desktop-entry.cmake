@@ -12,6 +12,10 @@ if(exe MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
 endif()
 string(REPLACE "\\" "\\\\" exe "${exe}")
 string(REPLACE "%" "%%" VLPAD_INSTALLED_EXE "${exe}")
-configure_file("${VLPAD_DESKTOP_IN}" "${VLPAD_STAGED_ENTRY}" @ONLY)
-file(INSTALL "${VLPAD_STAGED_ENTRY}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+# Installs into several prefixes may run from one build at once (the tests
+# do): each stages its entry in a folder of its own.
+string(MD5 install_id "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(staged_entry "${VLPAD_STAGING_DIR}/${install_id}/vlpad.desktop")
+configure_file("${VLPAD_DESKTOP_IN}" "${staged_entry}" @ONLY)
+file(INSTALL "${staged_entry}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
 file(INSTALL "${VLPAD_ICON}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/scalable/apps")
