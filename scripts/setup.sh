@@ -26,17 +26,9 @@ case "${1:-}" in
     ;;
 esac
 
+scripts/install-packages.sh "${packages[@]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 if [ "${1:-}" = --test ] && ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
     echo "Generating the ja_JP.UTF-8 locale"
