@@ -112,9 +112,9 @@ std::optional<UINT> formatFor(const QString &mimeType, const QList<UINT> &offere
 // touches a Qt object and may outlive the question, the transport and the
 // event loop while an owner hangs.
 struct WindowsClipboardReading {
-    WindowsClipboardReading(UINT format, qsizetype largestBytes)
-        : format(format)
-        , largestBytes(largestBytes)
+    WindowsClipboardReading(UINT clipboardFormat, qsizetype largest)
+        : format(clipboardFormat)
+        , largestBytes(largest)
         , done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~WindowsClipboardReading() {
         if (done)

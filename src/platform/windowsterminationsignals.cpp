@@ -13,21 +13,21 @@ namespace {
 std::atomic<TerminationSignals *> current = nullptr;
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
-    TerminationSignals *signals = current.load();
-    if (!signals)
+    TerminationSignals *receiver = current.load();
+    if (!receiver)
         return FALSE;
-    auto emitReceived = [signals] { emit signals->received(); };
+    auto emitReceived = [receiver] { emit receiver->received(); };
     switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-        QMetaObject::invokeMethod(signals, emitReceived, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(receiver, emitReceived, Qt::QueuedConnection);
         return TRUE;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
         // The process ends when this returns (or a few seconds later): the
         // window is closed on the GUI thread first.
-        QMetaObject::invokeMethod(signals, emitReceived, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(receiver, emitReceived, Qt::BlockingQueuedConnection);
         return TRUE;
     default:
         return FALSE;
@@ -40,8 +40,8 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 // inside the message, and only once.
 class SessionEndFilter : public QAbstractNativeEventFilter {
 public:
-    explicit SessionEndFilter(TerminationSignals *signals)
-        : m_signals(signals) {}
+    explicit SessionEndFilter(TerminationSignals *receiver)
+        : m_receiver(receiver) {}
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
         if (eventType != "windows_generic_MSG")
@@ -49,14 +49,14 @@ public:
         const MSG *msg = static_cast<const MSG *>(message);
         if (msg->message == WM_ENDSESSION && msg->wParam && !m_ended) {
             m_ended = true;
-            emit m_signals->received();
+            emit m_receiver->received();
         }
         // Qt's own handling goes on (aboutToQuit, the end of the loop).
         return false;
     }
 
 private:
-    TerminationSignals *m_signals;
+    TerminationSignals *m_receiver;
     bool m_ended = false;
 };
 

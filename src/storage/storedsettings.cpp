@@ -34,31 +34,28 @@ int parseSetting(QStringView stored, int min, int max, int fallback) {
 StoredSettings::StoredSettings(QString iniPath)
     : StoredSettings(std::move(iniPath), QString()) {}
 
-StoredSettings::StoredSettings(QString iniPath, QString application)
+StoredSettings::StoredSettings(QString iniPath, QString registryKey)
     : m_path(std::move(iniPath))
-    , m_application(std::move(application)) {}
+    , m_registryKey(std::move(registryKey)) {}
 
 StoredSettings StoredSettings::forUser() {
 #ifdef Q_OS_WIN
-    return nativeStore(QStringLiteral("KWR"));
+    return inRegistry(QStringLiteral("KWR"));
 #else
     return StoredSettings(defaultPath());
 #endif
 }
 
-StoredSettings StoredSettings::nativeStore(const QString &application) {
-    return StoredSettings(QString(), application);
+StoredSettings StoredSettings::inRegistry(const QString &application) {
+    // Named by its path: QSettings's organisation and application names put
+    // the values under a key of Qt's own choosing.
+    return StoredSettings(QString(), QStringLiteral("HKEY_CURRENT_USER\\Software\\") + application);
 }
 
 std::unique_ptr<QSettings> StoredSettings::open() const {
     if (!m_path.isEmpty())
         return std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-    // The organisation's name alone: HKEY_CURRENT_USER\Software\KWR, whose
-    // key vl holds the values.
-    auto native =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, m_application);
-    native->setFallbacksEnabled(false);
-    return native;
+    return std::make_unique<QSettings>(m_registryKey, QSettings::NativeFormat);
 }
 
 int StoredSettings::read(const QString &key, int min, int max, int fallback) const {

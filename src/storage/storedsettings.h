@@ -20,10 +20,9 @@ public:
     // The user's settings: KWR.conf in the user's configuration folder on
     // Linux; on Windows the registry's HKEY_CURRENT_USER\Software\KWR\vl.
     static StoredSettings forUser();
-    // The platform's own store for an application, the registry's
-    // HKEY_CURRENT_USER\Software\application on Windows, without falling
-    // back to the machine's settings.
-    static StoredSettings nativeStore(const QString &application);
+    // The settings in the registry key HKEY_CURRENT_USER\Software\<application>
+    // (Windows only): its key vl with the string values size and font.
+    static StoredSettings inRegistry(const QString &application);
 
     // KWR.conf in the user's configuration folder.
     static QString defaultPath();
@@ -33,16 +32,16 @@ public:
     // Returns false where the file could not be written.
     bool write(int size, int font) const;
 
-    // The INI file; empty for the platform's own store.
+    // The INI file; empty for the registry.
     const QString &path() const { return m_path; }
 
 private:
-    StoredSettings(QString iniPath, QString application);
+    StoredSettings(QString iniPath, QString registryKey);
     std::unique_ptr<QSettings> open() const;
     int read(const QString &key, int min, int max, int fallback) const;
 
     QString m_path;
-    QString m_application;
+    QString m_registryKey;
 };
 
 // A stored value as a number: fallback unless it is a decimal integer within
