@@ -1,12 +1,11 @@
 #include "platform/windowsclipboardtransport.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QList>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWinEventNotifier>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <windows.h>
@@ -219,13 +218,54 @@ private:
 
 } // namespace
 
+// A message-only window that the system tells of every change of the
+// clipboard (WM_CLIPBOARDUPDATE), whatever Qt platform the program runs on.
+// Qt's event loop dispatches its messages.
+class WindowsClipboardListener {
+public:
+    explicit WindowsClipboardListener(std::function<void()> changed)
+        : m_changed(std::move(changed)) {
+        static const ATOM windowClass = [] {
+            WNDCLASSW description = {};
+            description.lpfnWndProc = &WindowsClipboardListener::windowProc;
+            description.hInstance = GetModuleHandleW(nullptr);
+            description.lpszClassName = L"vlpadClipboardListener";
+            return RegisterClassW(&description);
+        }();
+        m_window = CreateWindowExW(0, MAKEINTATOM(windowClass), L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!m_window)
+            return;
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        AddClipboardFormatListener(m_window);
+    }
+    ~WindowsClipboardListener() {
+        if (m_window) {
+            RemoveClipboardFormatListener(m_window);
+            DestroyWindow(m_window);
+        }
+    }
+    WindowsClipboardListener(const WindowsClipboardListener &) = delete;
+    WindowsClipboardListener &operator=(const WindowsClipboardListener &) = delete;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_CLIPBOARDUPDATE) {
+            if (auto *listener = reinterpret_cast<WindowsClipboardListener *>(
+                    GetWindowLongPtrW(window, GWLP_USERDATA)))
+                listener->m_changed();
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    std::function<void()> m_changed;
+    HWND m_window = nullptr;
+};
+
 WindowsClipboardTransport::WindowsClipboardTransport(QObject *parent)
-    : ClipboardTransport(parent) {
-    // Qt listens for clipboard changes (AddClipboardFormatListener) and
-    // tells them without asking the new owner anything.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &ClipboardTransport::changed);
-}
+    : ClipboardTransport(parent)
+    , m_listener(std::make_unique<WindowsClipboardListener>([this] { emit changed(); })) {}
 
 WindowsClipboardTransport::~WindowsClipboardTransport() = default;
 

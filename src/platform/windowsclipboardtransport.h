@@ -5,13 +5,14 @@
 #include <memory>
 
 struct WindowsClipboardReading;
+class WindowsClipboardListener;
 
 // The Windows clipboard, read without ever waiting on the GUI thread for the
 // program that owns it. An owner may offer a format without its data and
 // make the data only when asked (delayed rendering, WM_RENDERFORMAT): a busy
-// or hung owner then holds up whoever asks, as Qt's clipboard does on the GUI
-// thread. The formats are listed without asking the owner; the data is read
-// on a thread of its own, and the question gives up after a time limit.
+// or hung owner then holds up whoever asks, with no time limit. The formats
+// are listed without asking the owner; the data is read on a thread of its
+// own, and the question gives up after a time limit.
 class WindowsClipboardTransport : public ClipboardTransport {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
                                    QObject *parent) override;
 
 private:
+    std::unique_ptr<WindowsClipboardListener> m_listener;
     // The last reading; while it waits for a hung owner, no other starts.
     std::weak_ptr<WindowsClipboardReading> m_lastReading;
 };
