@@ -29,8 +29,7 @@ QIcon builtInIcon() {
 } // namespace
 
 MemoWindow::MemoWindow(QWidget *parent)
-    : QWidget(parent,
-              WindowState::windowType() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
