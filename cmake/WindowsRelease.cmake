@@ -17,10 +17,8 @@ get_filename_component(vlpad_qt_plugin_dir "${vlpad_qt_bin_dir}/../plugins" ABSO
 # on the clipboard may come as JPEG); BMP, PNG and GIF Qt reads without one.
 set(vlpad_release_plugins platforms/qwindows.dll imageformats/qjpeg.dll)
 
-# The memo pad uses only Qt's base modules, whose texts are this catalogue;
-# .qm files are the same on every platform, so Debian's serves.
-set(VLPAD_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Qt's translations to ship")
-install(FILES ${VLPAD_QT_TRANSLATIONS_DIR}/qtbase_ja.qm DESTINATION translations)
+# The memo pad uses only Qt's base modules, whose texts are this catalogue.
+install(FILES ${vlpad_qt_bin_dir}/../translations/qtbase_ja.qm DESTINATION translations)
 
 # The plugins, and every DLL that the program and the plugins load, from Qt
 # or the mingw-w64 runtime (cmake/install-windows-dlls.cmake).
