@@ -61,11 +61,25 @@ memo_window() {
     fi
 }
 
-start_app() {
-    start_timeout=30 start_program "$app_dir/vlpad.exe"
+# Wine gives its window the keyboard itself (XSetInputFocus), which the
+# window manager does not report as its active window.
+window_active() { [ -n "${linux_app:-}" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || window_focused; }
+
+# Under Wine the window that Qt shows as a tool window (no task bar button)
+# takes the keyboard only when it is activated as it is first mapped, which
+# Wine and the window manager decide: where it has not taken it, the test
+# clicks into the main memo, as the user would.
+await_window() {
+    wait_until "${start_timeout:-30}" window_mapped ||
+        fail "the memo window did not appear: $(cat "$work/vlpad.log")"
+    window=$(memo_window)
+    wait_until 5 window_or_box_active && return 0
+    click_client 120 60
+    wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard, even clicked"
 }
-start_program() { # start_program EXE
-    "$wine64" "$1" >"$work/vlpad.log" 2>&1 &
+
+start_app() {
+    "$wine64" "$app_dir/vlpad.exe" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
     await_window
 }

@@ -15,6 +15,7 @@ copy_holds() { [ "$(copy_text)" = "$1" ]; }
 no_copy() { [ -z "$(ls -A "$recovery_dir" 2>/dev/null)" ]; }
 
 start_app
+xdotool key ctrl+Home
 paste_text 'ひらがな '
 wait_until 10 copy_holds 'ひらがな on disk' || fail "no recovery copy after typing: $(copy_text)"
 kill -9 "$app_pid"
