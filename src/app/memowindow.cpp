@@ -1,7 +1,7 @@
 #include "app/memowindow.h"
 
 #include "layout/twips.h"
-#include "platform/x11windowstate.h"
+#include "platform/windowstate.h"
 #include "window/memofocus.h"
 
 #include <QCloseEvent>
@@ -29,7 +29,8 @@ QIcon builtInIcon() {
 } // namespace
 
 MemoWindow::MemoWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent,
+              WindowState::windowType() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
@@ -83,7 +84,7 @@ void MemoWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MemoWindow::showEvent(QShowEvent *event) {
-    X11WindowState::prepareForMap(this);
+    WindowState::prepareForMap(this);
     QWidget::showEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #include "window/cornerwatch.h"
 
 #include "layout/cornerarea.h"
-#include "platform/x11windowstate.h"
+#include "platform/windowstate.h"
 #include "window/windowhost.h"
 
 #include <QCursor>
@@ -27,8 +27,8 @@ void CornerWatch::tick() {
     QWidget *window = m_window.windowWidget();
     if (!window->isVisible()) {
         m_window.showAgain();
-    } else if (!X11WindowState::onCurrentWorkspace(window)) {
-        X11WindowState::bringToCurrentWorkspace(window);
+    } else if (!WindowState::onCurrentWorkspace(window)) {
+        WindowState::bringToCurrentWorkspace(window);
         m_window.showAgain();
     }
 }
