@@ -16,46 +16,34 @@ get_filename_component(vlpad_qt_plugin_dir "${vlpad_qt_bin_dir}/../plugins" ABSO
 # The platform plugin that draws the window and the JPEG reader (a picture
 # on the clipboard may come as JPEG); BMP, PNG and GIF Qt reads without one.
 set(vlpad_release_plugins platforms/qwindows.dll imageformats/qjpeg.dll)
-foreach(plugin ${vlpad_release_plugins})
-    get_filename_component(folder ${plugin} DIRECTORY)
-    install(FILES ${vlpad_qt_plugin_dir}/${plugin} DESTINATION ${folder})
-endforeach()
 
-# The memo pad uses only Qt's base modules, whose texts are this catalogue;
-# .qm files are the same on every platform, so Debian's serves.
-set(VLPAD_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Qt's translations to ship")
-install(FILES ${VLPAD_QT_TRANSLATIONS_DIR}/qtbase_ja.qm DESTINATION translations)
+# The memo pad uses only Qt's base modules, whose texts are this catalogue.
+install(FILES ${vlpad_qt_bin_dir}/../translations/qtbase_ja.qm DESTINATION translations)
 
-# Every DLL that the program and the plugins load, from Qt or the mingw-w64
-# runtime; what is found in neither is Windows' own.
+# The plugins, and every DLL that the program and the plugins load, from Qt
+# or the mingw-w64 runtime (cmake/install-windows-dlls.cmake).
 foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     get_filename_component(runtime_dir "${runtime_path}" DIRECTORY)
     list(APPEND vlpad_runtime_dirs "${runtime_dir}")
 endforeach()
+set(vlpad_dll_dirs ${vlpad_qt_bin_dir} ${vlpad_runtime_dirs})
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
-    set(plugins \"\")
-    foreach(plugin ${vlpad_release_plugins})
-        list(APPEND plugins \"\${CMAKE_INSTALL_PREFIX}/\${plugin}\")
-    endforeach()
-    file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES \"$<TARGET_FILE:vlpad>\"
-        MODULES \${plugins}
-        DIRECTORIES \"${vlpad_qt_bin_dir}\" ${vlpad_runtime_dirs}
-        RESOLVED_DEPENDENCIES_VAR dlls
-        UNRESOLVED_DEPENDENCIES_VAR system_dlls)
-    file(INSTALL \${dlls} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+    set(vlpad_program \"$<TARGET_FILE:vlpad>\")
+    set(vlpad_plugin_dir \"${vlpad_qt_plugin_dir}\")
+    set(vlpad_plugins \"${vlpad_release_plugins}\")
+    set(vlpad_dll_dirs \"${vlpad_dll_dirs}\")
+    set(vlpad_objdump \"${CMAKE_OBJDUMP}\")
+    set(vlpad_strip \"${CMAKE_STRIP}\")
 ")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-windows-dlls.cmake)
 
 set(vlpad_zip ${CMAKE_BINARY_DIR}/vlpad-windows-x64.zip)
 set(vlpad_zip_stage ${CMAKE_BINARY_DIR}/release)
 add_custom_target(release_zip
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${vlpad_zip_stage} ${vlpad_zip}
-    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${vlpad_zip_stage}/vlpad
+    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --strip --prefix ${vlpad_zip_stage}/vlpad
     COMMAND ${CMAKE_COMMAND} -E chdir ${vlpad_zip_stage} ${CMAKE_COMMAND} -E tar cf ${vlpad_zip} --format=zip vlpad
     COMMENT "Packing the Windows release into ${vlpad_zip}"
     VERBATIM)

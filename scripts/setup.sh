@@ -18,7 +18,9 @@ case "${1:-}" in
     # with mozc) on a D-Bus session.
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
         clang libclang-rt-14-dev clang-format
-        locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+        locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
+        # The Windows build (scripts/build-windows.sh) and its tests under Wine.
+        g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine wine64 unzip)
     ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)

@@ -14,7 +14,14 @@ cache="${VLPAD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vlpad}"
 prefix="$cache/qt-$upstream-mingw64"
 # Written last: a cache without it is a build that was cut short.
 complete="$prefix/.complete"
+# Qt's translations are not built: .qm files are the same on every
+# platform, so Debian's go where Qt for Windows looks for its own.
+add_translations() {
+    mkdir -p "$prefix/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+}
 if [ -f "$complete" ]; then
+    [ -f "$prefix/translations/qtbase_ja.qm" ] || add_translations
     echo "$prefix"
     exit 0
 fi
@@ -62,5 +69,6 @@ cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }
 rm -rf "$work"
+add_translations
 touch "$complete"
 echo "$prefix"
