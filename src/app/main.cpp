@@ -5,6 +5,7 @@
 #include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
 #include "platform/terminationsignals.h"
+#include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
 #include "window/caretblink.h"
 
@@ -49,14 +50,19 @@ int main(int argc, char *argv[]) {
     const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings::forUser(),
                 RecoveryFile::defaultFolder(), *clipboard, prompts);
+    prompts.setWindow(&pad.window());
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     // Every signal ends the program, also one that comes once the window
-    // was unloaded.
-    QObject::connect(&termination, &TerminationSignals::received, &app, [&pad] {
+    // was unloaded, and so does the window manager's close, also while a
+    // question or a notice is open.
+    const auto end = [&pad] {
         pad.window().close();
         QCoreApplication::exit(0);
-    });
+    };
+    QObject::connect(&termination, &TerminationSignals::received, &app, end);
+    WindowCloseWatch windowClose(&pad.window());
+    QObject::connect(&windowClose, &WindowCloseWatch::closeRequested, &app, end);
     // What start-up tells or asks comes from the event loop, which a
     // termination signal then ends.
     pad.start();
