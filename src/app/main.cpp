@@ -51,7 +51,14 @@ int main(int argc, char *argv[]) {
                 RecoveryFile::defaultFolder(), *clipboard, prompts);
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &pad.window(), &QWidget::close);
+    // Every signal ends the program, also one that comes once the window
+    // was unloaded.
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&pad] {
+        pad.window().close();
+        QCoreApplication::exit(0);
+    });
+    // What start-up tells or asks comes from the event loop, which a
+    // termination signal then ends.
     pad.start();
     // Qt's X11 plugin ends the program with exit(1) from inside the event
     // loop when the connection to the X server breaks.

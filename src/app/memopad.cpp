@@ -1,23 +1,19 @@
 #include "app/memopad.h"
 
-#include "commands/memocommands.h"
+#include "commands/memofilecommands.h"
+#include "commands/popupmenucommands.h"
 #include "commands/recoverykeeper.h"
-#include "commands/savecommands.h"
-#include "picture/clipboardwatch.h"
 #include "picture/picturecommands.h"
 #include "storage/joinpath.h"
 #include "storage/recoveryfile.h"
+#include "storage/vlpadlog.h"
 #include "window/away.h"
 #include "window/cornerwatch.h"
 #include "window/layoutbars.h"
-#include "window/topmost.h"
 #include "window/windowbackground.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -42,69 +38,99 @@ void MemoPad::buildSubsystems() {
     // The subsystems belong to the window, so they go with its controls.
     QWidget *owner = &m_window;
 
-    m_save = new SaveCommands({c.mainMemo, c.saveButton, c.saveAction, c.endButton,
-                               c.saveAndQuitAction, c.quitWithoutSavingAction},
-                              m_files.memoFile(), m_window, m_prompts, owner);
+    m_memoFile = new MemoFileCommands(
+        {
+            .mainMemo = c.mainMemo,
+            .saveButton = c.saveButton,
+            .saveAction = c.saveAction,
+            .endButton = c.endButton,
+            .saveAndQuitAction = c.saveAndQuitAction,
+            .quitWithoutSavingAction = c.quitWithoutSavingAction,
+        },
+        m_files.memoFile(), m_window, m_prompts, m_hiddenPrompts, owner);
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
     m_recovery = new RecoveryKeeper(
-        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_window,
-        m_prompts, owner);
-    connect(m_save, &SaveCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
-    connect(m_save, &SaveCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
-    connect(m_save, &SaveCommands::memoDiscarded, m_recovery, &RecoveryKeeper::memoDiscarded);
-    new MemoCommands({c.menuButton,
-                      c.popupMenu,
-                      c.stampTimeAction,
-                      c.clearMainAction,
-                      c.clearSubAction,
-                      c.aboutAction,
-                      {c.saveAndQuitAction, c.quitWithoutSavingAction},
-                      c.mainMemo,
-                      c.subMemo},
-                     m_window, m_prompts, owner);
-    m_picture = new PictureCommands({c.modeToggle, c.picturePane, c.clipButton, c.pictureSaveButton,
-                                     c.reloadPictureAction, c.mainMemo, c.splitBar},
-                                    m_files, m_clipboard, m_prompts, owner);
+        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts,
+        m_hiddenPrompts, owner);
+    connect(m_memoFile, &MemoFileCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
+    connect(m_memoFile, &MemoFileCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
+    connect(m_memoFile, &MemoFileCommands::memoDiscarded, m_recovery,
+            &RecoveryKeeper::memoDiscarded);
+    new PopupMenuCommands(
+        {
+            .menuButton = c.menuButton,
+            .popupMenu = c.popupMenu,
+            .stampTimeAction = c.stampTimeAction,
+            .clearMainAction = c.clearMainAction,
+            .clearSubAction = c.clearSubAction,
+            .aboutAction = c.aboutAction,
+            .windowShortcuts = {c.saveAndQuitAction, c.quitWithoutSavingAction},
+            .mainMemo = c.mainMemo,
+            .subMemo = c.subMemo,
+        },
+        m_window, m_prompts, m_hiddenPrompts, owner);
+    m_picture = new PictureCommands(
+        {
+            .modeToggle = c.modeToggle,
+            .picturePane = c.picturePane,
+            .clipButton = c.clipButton,
+            .pictureSaveButton = c.pictureSaveButton,
+            .reloadPictureAction = c.reloadPictureAction,
+            .mainMemo = c.mainMemo,
+            .splitBar = c.splitBar,
+        },
+        m_files, m_clipboard, m_prompts, owner);
     m_layout = new LayoutBars(
-        {c.sizeBar, c.fontBar, c.splitBar, c.mainMemo, c.subMemo, c.endButton}, m_window, owner);
+        {
+            .sizeBar = c.sizeBar,
+            .fontBar = c.fontBar,
+            .splitBar = c.splitBar,
+            .mainMemo = c.mainMemo,
+            .subMemo = c.subMemo,
+            .endButton = c.endButton,
+        },
+        m_window, owner);
 
     auto *background = new WindowBackground(m_window.clientArea());
     connect(background, &WindowBackground::backToCornerRequested, &m_window,
             &MemoWindow::moveToCorner);
-    connect(background, &WindowBackground::hideRequested, &m_window, &QWidget::hide);
-    connect(c.awayButton, &QPushButton::clicked, &m_window, &QWidget::hide);
-    connect(c.explainedAwayAction, &QAction::triggered, this,
-            [this, timer = c.cornerTimer] { Away::explain(m_window, timer, m_prompts); });
+    connect(background, &WindowBackground::hideRequested, &m_window, &MemoWindow::hideWindow);
+    m_cornerWatch = new CornerWatch(m_window);
+    new Away({.awayButton = c.awayButton, .explainedAwayAction = c.explainedAwayAction}, m_window,
+             *m_cornerWatch, m_hiddenPrompts);
     // Each tick first looks at the corner, then sets Clip's enabled state.
-    new CornerWatch(c.cornerTimer, m_window, owner);
-    auto *clipboard = new ClipboardWatch(m_clipboard, owner);
-    connect(c.cornerTimer, &QTimer::timeout, clipboard,
-            [clipboard, clip = c.clipButton] { clip->setEnabled(clipboard->holdsPicture()); });
+    connect(m_cornerWatch, &CornerWatch::ticked, m_picture, &PictureCommands::followClipboard);
 }
 
 void MemoPad::start() {
-    const WindowControls &c = m_window.controls();
     m_window.moveToCorner();
-    m_layout->fitMainMemo();
-    m_save->loadMemo();
+    m_layout->applyStored(m_settings.size(), m_settings.font());
+    m_memoFile->loadMemo();
     m_picture->showPictureFile();
-    c.mainMemo->setFocus();
-    setTopmost(&m_window, true);
-    readSettings();
-    c.cornerTimer->start();
-    // Asked from the event loop, where a termination signal can end it.
-    QTimer::singleShot(0, m_recovery, &RecoveryKeeper::offerLeftCopy);
+    m_window.showAgain();
+    m_cornerWatch->start();
+    QTimer::singleShot(0, this, &MemoPad::askStartUpQuestions);
 }
 
-void MemoPad::readSettings() {
-    m_layout->applyStored(m_settings.size(), m_settings.font());
+void MemoPad::askStartUpQuestions() {
+    if (m_ending)
+        return;
+    switch (m_memoFile->tellLoadFailure()) {
+    case UserPrompts::Answer::Yes:
+    case UserPrompts::Answer::No:
+        m_recovery->offerLeftCopy();
+        break;
+    case UserPrompts::Answer::Unanswered:
+        break; // the program ends
+    }
 }
 
 void MemoPad::unloaded() {
     // However the window is closed, the size step and the font size are
     // stored; the memo is saved only by the commands that say so.
+    m_ending = true;
     storeSettings();
-    m_window.controls().cornerTimer->stop();
+    m_cornerWatch->stop();
     m_recovery->writeNow();
     emit ended();
 }
@@ -116,5 +142,7 @@ void MemoPad::windowSystemLost() {
 
 void MemoPad::storeSettings() {
     const WindowControls &c = m_window.controls();
-    m_settings.write(c.sizeBar->value(), c.fontBar->value());
+    if (!m_settings.write(c.sizeBar->value(), c.fontBar->value()))
+        qCWarning(lcVlpad).noquote()
+            << "The size step and the font size could not be stored in" << m_settings.path();
 }

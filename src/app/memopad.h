@@ -1,16 +1,18 @@
 #pragma once
 
-#include "app/memowindow.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
+#include "window/hiddenprompts.h"
+#include "window/memowindow.h"
 
 #include <QObject>
 
 class ClipboardTransport;
+class CornerWatch;
 class LayoutBars;
+class MemoFileCommands;
 class PictureCommands;
 class RecoveryKeeper;
-class SaveCommands;
 class UserPrompts;
 
 // The memo pad: the window and the subsystems that make its controls work,
@@ -24,9 +26,11 @@ public:
             ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent = nullptr);
     ~MemoPad() override;
 
-    // Start-up: corner, main memo fit, memo and picture load, topmost, the
-    // stored size step and font size, and the corner watch; once the window
-    // is up, the offer of a recovery copy left by an earlier run.
+    // Start-up: the corner, the stored size step and font size (which fit
+    // the main memo), the memo and picture loads, the window shown at its
+    // size and the corner watch started. What start-up has to tell or ask
+    // (a memo file that cannot be read, a recovery copy left behind) waits
+    // for the event loop, where being told to end ends the program at once.
     void start();
 
     // The window system went away and the program ends without its window:
@@ -36,8 +40,9 @@ public:
     void windowSystemLost();
 
     MemoWindow &window() { return m_window; }
-    SaveCommands &saveCommands() { return *m_save; }
+    MemoFileCommands &memoFileCommands() { return *m_memoFile; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
+    CornerWatch &cornerWatch() { return *m_cornerWatch; }
 
 signals:
     // The window was unloaded and the program is to end.
@@ -45,7 +50,7 @@ signals:
 
 private:
     void buildSubsystems();
-    void readSettings();
+    void askStartUpQuestions();
     void unloaded();
     void storeSettings();
 
@@ -55,8 +60,12 @@ private:
     AppFiles m_files;
     QString m_recoveryFolder;
     MemoWindow m_window;
-    SaveCommands *m_save = nullptr;
+    HiddenPrompts m_hiddenPrompts{m_window, m_prompts};
+    MemoFileCommands *m_memoFile = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
+    CornerWatch *m_cornerWatch = nullptr;
+    // Unloaded before start-up's questions came: they are not asked.
+    bool m_ending = false;
 };

@@ -17,14 +17,22 @@ QWidget *owner() {
 void prepare(QMessageBox &box, const QString &text, const QString &title) {
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
-    // The texts join their lines with CR LF; a label breaks lines at LF alone.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setText(text);
     box.setTextFormat(Qt::PlainText);
     // A title and a close button, as a question box has, and no minimise or
     // maximise button, asked for in so many words. Closing the box answers
     // as Escape does.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+}
+
+// The box's loop also ends when the program is told to end (a termination
+// signal ends every running loop), and then no button was clicked: Escape
+// and the window manager's close click the escape button.
+UserPrompts::Answer answerOf(const QMessageBox &box, const QAbstractButton *yes) {
+    if (!box.clickedButton())
+        return UserPrompts::Answer::Unanswered;
+    return box.clickedButton() == yes ? UserPrompts::Answer::Yes : UserPrompts::Answer::No;
 }
 
 } // namespace
@@ -37,19 +45,19 @@ UserPrompts::Answer MessageBoxPrompts::ask(const QString &text) {
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
-    // Only the Yes button answers Yes. The box's loop also ends when the
-    // program is told to end (a termination signal) with no button clicked;
-    // that, like Escape and the close button, answers nothing.
-    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    // Only the Yes button answers Yes; Escape and the close button answer
+    // No, as the No button does.
+    return answerOf(box, yes);
 }
 
-void MessageBoxPrompts::tell(const QString &text, const QString &title) {
+UserPrompts::Answer MessageBoxPrompts::tell(const QString &text, const QString &title) {
     QMessageBox box(owner());
     prepare(box, text, title);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    return answerOf(box, ok);
 }
 
 QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at) {

@@ -7,7 +7,7 @@
 class MessageBoxPrompts : public UserPrompts {
 public:
     Answer ask(const QString &text) override;
-    void tell(const QString &text, const QString &title) override;
+    Answer tell(const QString &text, const QString &title) override;
     QAction *popUp(QMenu *menu, const QPoint &at) override;
     using UserPrompts::tell;
 };

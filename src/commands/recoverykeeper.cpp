@@ -2,20 +2,19 @@
 
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
+#include "window/hiddenprompts.h"
 #include "window/memotext.h"
-#include "window/userprompts.h"
-#include "window/windowhost.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, WindowHost &window,
-                               UserPrompts &prompts, QObject *parent)
+RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserPrompts &prompts,
+                               HiddenPrompts &hiddenPrompts, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_copyPath(std::move(copyPath))
-    , m_window(window)
-    , m_prompts(prompts) {
+    , m_prompts(prompts)
+    , m_hiddenPrompts(hiddenPrompts) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(1000);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::typingStopped);
@@ -54,16 +53,17 @@ void RecoveryKeeper::offerLeftCopy() {
         removeCopy();
         return;
     }
-    const UserPrompts::Answer answer =
-        m_prompts.ask(QStringLiteral("保存されていないテキストが残っています。復元しますか？"));
-    // Ended while asked: the copy stays for the next start.
-    if (m_window.isUnloaded())
-        return;
-    if (answer == UserPrompts::Answer::Yes) {
+    switch (m_hiddenPrompts.ask(
+        QStringLiteral("保存されていないテキストが残っています。復元しますか？"))) {
+    case UserPrompts::Answer::Yes:
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
         m_quiet.stop();                     // the copy holds this text already
-    } else {
+        break;
+    case UserPrompts::Answer::No:
         removeCopy();
+        break;
+    case UserPrompts::Answer::Unanswered:
+        break; // ended while asked: the copy stays for the next start
     }
 }
 

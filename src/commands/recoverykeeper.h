@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <memory>
 
+class HiddenPrompts;
 class QPlainTextEdit;
 class RecoveryWriter;
 class UserPrompts;
-class WindowHost;
 
 // Keeps a recovery copy of the main memo's unsaved text: written about a
 // second after typing stops (never on every key, and from a thread of its
@@ -18,8 +18,8 @@ class WindowHost;
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, WindowHost &window,
-                   UserPrompts &prompts, QObject *parent = nullptr);
+    RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserPrompts &prompts,
+                   HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
     ~RecoveryKeeper() override;
 
     // How long typing must have stopped before the copy is written.
@@ -28,7 +28,8 @@ public:
     // The memo file's text as loaded at start: the text that needs no copy.
     void memoLoaded(const QString &fileText);
     // Asks whether to restore the copy an earlier run left behind, where it
-    // differs from the memo file; reports a copy that cannot be read, once.
+    // differs from the memo file, with the window hidden; reports a copy
+    // that cannot be read, once.
     void offerLeftCopy();
     // The main memo was saved as text: the copy goes.
     void memoSaved(const QString &text);
@@ -54,8 +55,8 @@ private:
 
     QPlainTextEdit *m_mainMemo;
     QString m_copyPath;
-    WindowHost &m_window;
     UserPrompts &m_prompts;
+    HiddenPrompts &m_hiddenPrompts;
     QTimer m_quiet;
     // What the memo file holds, as far as this run knows.
     Fingerprint m_saved;

@@ -1,6 +1,7 @@
 #include "commands/recoverywriter.h"
 
 #include "storage/recoveryfile.h"
+#include "storage/vlpadlog.h"
 
 RecoveryWriter::RecoveryWriter(QString path)
     : m_path(std::move(path)) {}
@@ -54,10 +55,13 @@ void RecoveryWriter::run() {
             lock.unlock();
             // A copy that cannot be written is no reason to disturb the
             // user, who can still save; the next state asked for tries again.
-            if (const std::optional<QString> text = contents())
-                RecoveryFile::write(m_path, *text);
-            else
-                RecoveryFile::remove(m_path);
+            const std::optional<QString> text = contents();
+            const QString failure =
+                text ? RecoveryFile::write(m_path, *text) : RecoveryFile::remove(m_path);
+            if (!failure.isEmpty())
+                qCWarning(lcVlpad).noquote() << (text ? "The recovery copy could not be written:"
+                                                      : "The recovery copy could not be removed:")
+                                             << m_path << failure;
         }
         lock.lock();
         m_busy = false;

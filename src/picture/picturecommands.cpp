@@ -1,8 +1,9 @@
 #include "picture/picturecommands.h"
 
 #include "picture/clipboardpicturetaker.h"
+#include "picture/clipboardwatch.h"
 #include "picture/picturefile.h"
-#include "picture/picturepane.h"
+#include "window/picturepane.h"
 #include "window/userprompts.h"
 
 #include <QAction>
@@ -17,7 +18,8 @@ PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
     , m_controls(controls)
     , m_files(std::move(files))
     , m_prompts(prompts)
-    , m_clipboard(new ClipboardPictureTaker(clipboard, this)) {
+    , m_clipboard(new ClipboardPictureTaker(clipboard, this))
+    , m_clipboardWatch(new ClipboardWatch(clipboard, this)) {
     connect(m_clipboard, &ClipboardPictureTaker::taken, m_controls.picturePane,
             &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.
@@ -34,18 +36,16 @@ void PictureCommands::showPictureFile() {
 
 void PictureCommands::switchMode() {
     const bool picture = m_controls.modeToggle->isChecked();
-    // The hidden main memo cannot keep the focus: the toggle holds it until
-    // text mode gives it back, where Qt would pass it on to a covered bar.
-    if (picture && m_controls.mainMemo->hasFocus())
-        m_controls.modeToggle->setFocus();
     m_controls.modeToggle->setText(picture ? QStringLiteral("Bmp") : QStringLiteral("Text"));
     m_controls.picturePane->setVisible(picture);
     m_controls.clipButton->setVisible(picture);
     m_controls.pictureSaveButton->setVisible(picture);
     m_controls.mainMemo->setVisible(!picture);
     m_controls.splitBar->setVisible(!picture);
-    if (!picture && m_controls.modeToggle->hasFocus())
-        m_controls.mainMemo->setFocus();
+}
+
+void PictureCommands::followClipboard() {
+    m_controls.clipButton->setEnabled(m_clipboardWatch->holdsPicture());
 }
 
 void PictureCommands::clip() {

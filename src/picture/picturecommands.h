@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ClipboardPictureTaker;
+class ClipboardWatch;
 class ClipboardTransport;
 class PicturePane;
 class QAction;
@@ -13,9 +14,9 @@ class QPushButton;
 class QScrollBar;
 class UserPrompts;
 
-// Text mode and picture mode, and what acts on the picture pane: Clip,
-// G-Save, and the reload from the picture file by a click on the picture or
-// the menu entry. Connects itself to those controls.
+// Text mode and picture mode, and what acts on the picture pane: Clip and
+// its enabled state, G-Save, and the reload from the picture file by a click
+// on the picture or the menu entry. Connects itself to those controls.
 class PictureCommands : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,10 @@ public:
     void showPictureFile();
     // Shows the controls of the mode that the toggle's state names.
     void switchMode();
+    // Enables Clip where the clipboard holds a picture that it can take, as
+    // far as the clipboard's owner has answered; at every tick of the corner
+    // watch, in either mode, with the window shown or hidden.
+    void followClipboard();
     // Takes the clipboard's picture into the pane once the clipboard's owner
     // has sent it; does nothing when the clipboard holds no picture that can
     // be read.
@@ -54,4 +59,5 @@ private:
     AppFiles m_files;
     UserPrompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;
+    ClipboardWatch *m_clipboardWatch;
 };

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <Qt>
-
 class QWidget;
 
 // What the window needs of the window system beyond Qt's own flags: off the
 // task bar and on every workspace. On X11 the window manager is asked for
-// the states that Qt cannot ask for; on Windows Qt's tool window is off the
-// task bar and there is nothing more to do.
+// the states that Qt cannot ask for; on Windows the window is made a tool
+// window, which has no task bar button.
 namespace WindowState {
-
-// The window type that the memo pad's window is made with: on Windows a tool
-// window (WS_EX_TOOLWINDOW, no task bar button); on X11 a normal window,
-// which prepareForMap() keeps off the task bar without the look of a tool.
-Qt::WindowType windowType();
 
 // Keeps the window off the task bar and the pager, and puts it on every
 // workspace (a window manager without workspaces ignores that). Window

@@ -1,16 +1,25 @@
 #include "platform/windowstate.h"
 
-// On Windows a tool window has no task bar button, and the topmost band is
-// Qt's WindowStaysOnTopHint (SetWindowPos with HWND_TOPMOST): Qt's flags do
-// it all. Windows' virtual desktops are left to the user: the window stays
-// on the one it was started on, like any other program's.
+#include <QWidget>
+#include <windows.h>
+
+// The topmost band is Qt's WindowStaysOnTopHint (SetWindowPos with
+// HWND_TOPMOST). Off the task bar is a tool window's extended style, set here
+// rather than with Qt::Tool: Qt shows a Qt::Tool window without activating
+// it, so the memo would not take the keyboard at start or back from the
+// corner. Windows' virtual desktops are left to the user: the window stays on
+// the one it was started on, like any other program's.
 namespace WindowState {
 
-Qt::WindowType windowType() {
-    return Qt::Tool;
+void prepareForMap(QWidget *window) {
+    // Qt sets the extended style anew only when the window's flags change,
+    // which hides the window; this runs again before it is shown.
+    const HWND handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    const LONG_PTR tool = (style | WS_EX_TOOLWINDOW) & ~LONG_PTR(WS_EX_APPWINDOW);
+    if (tool != style)
+        SetWindowLongPtrW(handle, GWL_EXSTYLE, tool);
 }
-
-void prepareForMap(QWidget *) {}
 
 bool onCurrentWorkspace(QWidget *) {
     return true;

@@ -80,10 +80,6 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
 
 namespace WindowState {
 
-Qt::WindowType windowType() {
-    return Qt::Window;
-}
-
 void prepareForMap(QWidget *window) {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection)

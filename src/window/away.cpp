@@ -1,27 +1,40 @@
 #include "window/away.h"
 
-#include "window/userprompts.h"
-#include "window/windowhost.h"
+#include "window/cornerwatch.h"
+#include "window/hiddenprompts.h"
+#include "window/memowindow.h"
 
-#include <QTimer>
+#include <QAction>
+#include <QPushButton>
 
-namespace Away {
+Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
+           HiddenPrompts &prompts)
+    : QObject(&window)
+    , m_window(window)
+    , m_cornerWatch(cornerWatch)
+    , m_prompts(prompts) {
+    connect(controls.awayButton, &QPushButton::clicked, &window, &MemoWindow::hideWindow);
+    connect(controls.explainedAwayAction, &QAction::triggered, this, &Away::explain);
+}
 
-QString explanation() {
-    return QStringLiteral("フォームを一時待避します。\r\n"
-                          "Awayボタンを押しても同等の動作をします。\r\n"
-                          "Menuボタンの上の部分を右クリックしても同様です。\r\n"
+QString Away::explanation() {
+    return QStringLiteral("フォームを一時待避します。\n"
+                          "Awayボタンを押しても同等の動作をします。\n"
+                          "Menuボタンの上の部分を右クリックしても同様です。\n"
                           "元に戻したい場合は、画面の左上にマウスカーソルを運んで下さい。");
 }
 
-void explain(WindowHost &window, QTimer *cornerTimer, UserPrompts &prompts) {
-    window.hideWindow();
-    cornerTimer->stop();
-    prompts.tell(explanation());
-    if (window.isUnloaded())
-        return;
-    window.hideWindow();
-    cornerTimer->start();
+void Away::explain() {
+    m_cornerWatch.stop();
+    switch (m_prompts.tell(explanation(), HiddenPrompts::Afterwards::StayHidden)) {
+    case HiddenPrompts::Answer::Yes:
+    case HiddenPrompts::Answer::No:
+        // Whatever showed the window while the notice was open, it goes away
+        // again.
+        m_window.hideWindow();
+        m_cornerWatch.start();
+        break;
+    case HiddenPrompts::Answer::Unanswered:
+        break; // the program ends
+    }
 }
-
-} // namespace Away

@@ -1,19 +1,39 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-class QTimer;
-class UserPrompts;
-class WindowHost;
+class CornerWatch;
+class HiddenPrompts;
+class MemoWindow;
+class QAction;
+class QPushButton;
 
-namespace Away {
+// Putting the window away: the Away button hides it, and the explained away
+// (the menu entry) hides it after telling how to bring it back. The corner
+// watch brings it back.
+class Away : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QPushButton *awayButton;
+        QAction *explainedAwayAction;
+    };
 
-// What the explained away tells, its lines joined by CR LF.
-QString explanation();
+    Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
+         HiddenPrompts &prompts);
 
-// Hides the window and tells how to bring it back. The corner watch rests
-// while the notice is open, so a pointer in the corner cannot show the window
-// behind it, and ticks again a full interval after the notice is closed.
-void explain(WindowHost &window, QTimer *cornerTimer, UserPrompts &prompts);
+    // What the explained away tells, its lines joined by '\n'.
+    static QString explanation();
 
-} // namespace Away
+    // Hides the window and tells how to bring it back. The corner watch rests
+    // while the notice is open, so a pointer in the corner cannot show the
+    // window behind it, and ticks again a full interval after the notice is
+    // closed.
+    void explain();
+
+private:
+    MemoWindow &m_window;
+    CornerWatch &m_cornerWatch;
+    HiddenPrompts &m_prompts;
+};

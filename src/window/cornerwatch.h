@@ -1,20 +1,39 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
-class QTimer;
-class WindowHost;
+class MemoWindow;
 
-// The corner watch. At every tick of the corner timer, while the pointer
-// rests in the primary screen's top-left corner, it shows the hidden window,
-// or brings a window shown on another workspace to the one the user is on.
+// The corner watch and its timer (Timer1), the only one that starts and
+// stops it. At every tick, while the pointer rests in the primary screen's
+// top-left corner, it shows the hidden window, or brings a window shown on
+// another workspace to the one the user is on; then it reports the tick, on
+// which the picture's Clip follows the clipboard. Ticks go on while a
+// message box or the popup menu is open.
 class CornerWatch : public QObject {
     Q_OBJECT
 public:
-    CornerWatch(QTimer *cornerTimer, WindowHost &window, QObject *parent = nullptr);
+    static constexpr std::chrono::milliseconds interval{1000};
+
+    // The timer belongs to window, where it is found by its name.
+    explicit CornerWatch(MemoWindow &window);
+
+    // Ticks from now on, the first a full interval from now. The explained
+    // away stops the watch for the time of its own box and starts it again.
+    void start();
+    void stop();
+    const QTimer &timer() const { return *m_timer; }
+    // Tests tick faster.
+    void setInterval(std::chrono::milliseconds ms) { m_timer->setInterval(ms); }
+
+signals:
+    // A tick, after the corner was looked at.
+    void ticked();
 
 private:
     void tick();
 
-    WindowHost &m_window;
+    MemoWindow &m_window;
+    QTimer *m_timer;
 };

@@ -2,7 +2,7 @@
 
 #include "layout/memoplaces.h"
 #include "layout/windowsize.h"
-#include "window/windowhost.h"
+#include "window/memowindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,13 +10,13 @@
 
 namespace {
 
-ClientSize clientSize(const WindowHost &window) {
+ClientSize clientSize(const MemoWindow &window) {
     return {window.clientWidthTwips(), window.clientHeightTwips()};
 }
 
 } // namespace
 
-LayoutBars::LayoutBars(const Controls &controls, WindowHost &window, QObject *parent)
+LayoutBars::LayoutBars(const Controls &controls, MemoWindow &window, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_window(window) {

@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class WindowHost;
+class MemoWindow;
 
 // The Change handlers of the size bar, the split bar and the font bar. Each
 // runs whenever its bar's value has changed, by the user or by code, and
@@ -24,10 +24,8 @@ public:
         QPushButton *endButton;
     };
 
-    LayoutBars(const Controls &controls, WindowHost &window, QObject *parent = nullptr);
+    LayoutBars(const Controls &controls, MemoWindow &window, QObject *parent = nullptr);
 
-    // The main memo fit against the window's current client area.
-    void fitMainMemo();
     // Start-up: the stored size step and font size given to their bars, and
     // each bar's handler run even where the bar held the value already, so
     // that the window takes the stored size and the memos the stored font.
@@ -43,11 +41,13 @@ public:
     void onFontBarChange();
 
 private:
+    // The main memo fit against the window's current client area.
+    void fitMainMemo();
     // The button column's width in twips.
     double buttonColumn() const;
     // Gives bar the value, and runs handler if that changed nothing.
     void assign(QScrollBar *bar, int value, void (LayoutBars::*handler)());
 
     Controls m_controls;
-    WindowHost &m_window;
+    MemoWindow &m_window;
 };

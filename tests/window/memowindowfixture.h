@@ -3,6 +3,7 @@
 #include "app/memopad.h"
 #include "platform/qtclipboardtransport.h"
 #include "scriptedprompts.h"
+#include "window/cornerwatch.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -25,6 +26,8 @@ struct MemoWindowFixture {
         pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder,
                                         clipboard, prompts);
         ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
+        // What main() does: the program ends, which ends an open box.
+        QObject::connect(pad.get(), &MemoPad::ended, [this] { prompts.toldToEnd = true; });
         return pad->window();
     }
     MemoWindow &start() {
@@ -32,6 +35,14 @@ struct MemoWindowFixture {
         pad->start();
         return pad->window();
     }
+    // Starts, and lets start-up tell and ask what it has to, from the event
+    // loop.
+    MemoWindow &startAndSettle() {
+        start();
+        QCoreApplication::processEvents();
+        return pad->window();
+    }
+    CornerWatch &cornerWatch() { return pad->cornerWatch(); }
 
     void writeFile(const QString &path, const QByteArray &bytes) const {
         QFile file(path);

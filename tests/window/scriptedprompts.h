@@ -9,7 +9,8 @@
 
 // Answers the window's questions from a script and records what was asked
 // and told. onPrompt runs while a question or notice is open, as a person
-// would look at the screen then.
+// would look at the screen then. Once the program was told to end (see
+// MemoWindowFixture), a box gives Unanswered, as a real box's loop ends then.
 class ScriptedPrompts : public UserPrompts {
 public:
     QList<Answer> answers; // taken in turn; Yes when the script runs out
@@ -19,18 +20,22 @@ public:
     std::function<void()> onPrompt;
     QAction *menuChoice = nullptr; // what popUp() chooses and triggers
     QList<QPoint> menuPlaces;
+    bool toldToEnd = false;
 
     Answer ask(const QString &text) override {
         questions.append(text);
         if (onPrompt)
             onPrompt();
+        if (toldToEnd)
+            return Answer::Unanswered;
         return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
     }
-    void tell(const QString &text, const QString &title) override {
+    Answer tell(const QString &text, const QString &title) override {
         notices.append(text);
         noticeTitles.append(title);
         if (onPrompt)
             onPrompt();
+        return toldToEnd ? Answer::Unanswered : Answer::Yes;
     }
     QAction *popUp(QMenu *, const QPoint &at) override {
         menuPlaces.append(at);

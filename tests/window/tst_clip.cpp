@@ -1,9 +1,9 @@
 #include "picture/clipboardpicture.h"
 #include "picture/clipboardpicturetaker.h"
 #include "picture/clipboardwatch.h"
-#include "picture/picturepane.h"
 #include "picturesamples.h"
 #include "scriptedclipboard.h"
+#include "window/picturepane.h"
 
 #include <QTest>
 

@@ -296,7 +296,7 @@ void TestMemoCommands::clearing() {
     bool cornerWatchRunning = false;
     f.prompts.onPrompt = [&] {
         hiddenWhileAsked = !w.isVisible();
-        cornerWatchRunning = w.controls().cornerTimer->isActive();
+        cornerWatchRunning = f.cornerWatch().timer().isActive();
     };
     f.prompts.answers = {answer};
     menuRow(w, row)->trigger();
@@ -319,20 +319,20 @@ void TestMemoCommands::aboutBox() {
     bool cornerWatchRunning = false;
     f.prompts.onPrompt = [&] {
         hiddenWhileShown = !w.isVisible();
-        cornerWatchRunning = w.controls().cornerTimer->isActive();
+        cornerWatchRunning = f.cornerWatch().timer().isActive();
     };
     w.controls().aboutAction->trigger();
 
     using namespace ProjectDetails;
-    const QString expected = u"Vellon VER 1.01a\r\n"
-                             u"\r\n"
+    const QString expected = u"Vellon VER 1.01a\n"
+                             u"\n"
                              u"制作\u3000 \u3000"_s +
                              authorName.toString() + u"  "_s + authorEmail.toString() +
-                             u"\r\n最新版\u3000"_s + webAddress.toString() + u"\r\n"_s +
+                             u"\n最新版\u3000"_s + webAddress.toString() + u"\n"_s +
                              years.toString() + u"  "_s + maker.toString();
     QCOMPARE(f.prompts.notices, QStringList{expected});
     QCOMPARE(f.prompts.noticeTitles, QStringList{u"ばーじょん"_s});
-    QCOMPARE(f.prompts.notices.first().split(u"\r\n"_s).size(), 5);
+    QCOMPARE(f.prompts.notices.first().split(u'\n').size(), 5);
     QVERIFY(hiddenWhileShown);
     QVERIFY(cornerWatchRunning);
     QVERIFY(w.isVisible());

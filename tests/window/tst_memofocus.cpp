@@ -33,6 +33,7 @@ private slots:
     void awayAndBackKeepsTyping();
     void shownAgainTheFocusIsBackInTheMemo_data();
     void shownAgainTheFocusIsBackInTheMemo();
+    void pictureModeAndBack_data();
     void pictureModeAndBack();
     void hiddenSubMemoHandsTheFocusToTheMainMemo();
 };
@@ -118,24 +119,53 @@ void TestMemoFocus::shownAgainTheFocusIsBackInTheMemo() {
     memo->setFocus();
     m.splitBar->setFocus(Qt::TabFocusReason);
 
-    w.whileHidden(workElsewhere);
+    w.hideWindow();
+    workElsewhere();
+    w.showAgain();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(QApplication::focusWidget(), memo);
 }
 
-// The toggle holds the focus while the main memo is hidden, and text mode
-// gives it back: typing never goes to a bar that picture mode covers.
+void TestMemoFocus::pictureModeAndBack_data() {
+    QTest::addColumn<int>("splitMode");
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("sub memo hidden: the picture holds the focus") << 0 << u"Picture1"_s;
+    QTest::newRow("sub memo shown: typing goes on there") << 1 << u"Text2"_s;
+}
+
+// Picture mode hides the main memo that had the focus. It goes to the sub
+// memo where that is shown, or else to the picture, never to a button: the
+// input method's Space would press it (the Text/Bmp toggle would flip the
+// mode back, and the window lose the keys typed after). Text mode gives the
+// focus back to the main memo, or leaves it in the sub memo.
 void TestMemoFocus::pictureModeAndBack() {
+    QFETCH(int, splitMode);
+    QFETCH(QString, holder);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const WindowControls &m = w.controls();
+    m.splitBar->setValue(splitMode);
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QVERIFY(m.mainMemo->isHidden());
-    QCOMPARE(QApplication::focusWidget(), m.modeToggle);
+    QCOMPARE(QApplication::focusWidget()->objectName(), holder);
+    QTest::keyClicks(QApplication::focusWidget(), u"  x"_s);
+    QVERIFY2(m.modeToggle->isChecked(), "a key typed in picture mode left it");
+    QCOMPARE(memoText(m.mainMemo), QString());
+
+    // Away and back in picture mode: the same control holds it.
+    w.hideWindow();
+    workElsewhere();
+    w.showAgain();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget()->objectName(), holder);
+
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     QVERIFY(m.mainMemo->isVisible());
-    QCOMPARE(QApplication::focusWidget(), m.mainMemo);
+    QPlainTextEdit *typedIn = splitMode == 0 ? m.mainMemo : m.subMemo;
+    QCOMPARE(QApplication::focusWidget(), typedIn);
+    QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
+    QCOMPARE(memoText(typedIn), splitMode == 0 ? u"y"_s : u"  xy"_s);
 }
 
 // The split bar hides the sub memo that the user typed in: typing goes on in

@@ -20,6 +20,8 @@ private slots:
     void cleanup();
     void onlyYesAnswersYes_data();
     void onlyYesAnswersYes();
+    void noticeIsUnansweredOnlyWhenToldToEnd_data();
+    void noticeIsUnansweredOnlyWhenToldToEnd();
     void boxesHaveOnlyACloseButton();
 };
 
@@ -82,7 +84,7 @@ void TestMessageBoxes::onlyYesAnswersYes_data() {
     // What a termination signal does: the program is told to end, which
     // ends the box's loop with no button clicked.
     QTest::newRow("program told to end while the box is open")
-        << BoxAction([](QMessageBox *) { QCoreApplication::exit(0); }) << Answer::No;
+        << BoxAction([](QMessageBox *) { QCoreApplication::exit(0); }) << Answer::Unanswered;
 }
 
 void TestMessageBoxes::onlyYesAnswersYes() {
@@ -91,6 +93,29 @@ void TestMessageBoxes::onlyYesAnswersYes() {
     MessageBoxPrompts prompts;
     whenBoxOpens(act);
     QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s), answer);
+}
+
+void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd_data() {
+    QTest::addColumn<BoxAction>("act");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK clicked") << BoxAction([](QMessageBox *box) {
+        QTest::mouseClick(buttonCaptioned(box, u"OK"_s), Qt::LeftButton);
+    }) << Answer::Yes;
+    QTest::newRow("Escape") << BoxAction([](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    }) << Answer::Yes;
+    QTest::newRow("closed by the window manager")
+        << BoxAction([](QMessageBox *box) { box->close(); }) << Answer::Yes;
+    QTest::newRow("program told to end while the box is open")
+        << BoxAction([](QMessageBox *) { QCoreApplication::exit(0); }) << Answer::Unanswered;
+}
+
+void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd() {
+    QFETCH(BoxAction, act);
+    QFETCH(Answer, answer);
+    MessageBoxPrompts prompts;
+    whenBoxOpens(act);
+    QCOMPARE(prompts.tell(u"テキストファイルを読み込めませんでした。"_s), answer);
 }
 
 void TestMessageBoxes::boxesHaveOnlyACloseButton() {

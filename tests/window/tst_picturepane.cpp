@@ -1,9 +1,9 @@
 #include "memowindowfixture.h"
-#include "picture/picturepane.h"
 #include "picturebombs.h"
 #include "picturesamples.h"
 #include "platform/clipboardtransport.h"
 #include "window/memotext.h"
+#include "window/picturepane.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -339,7 +339,7 @@ void TestPicturePane::failedSaveKeepsTheOldFile() {
     }
 
     QCOMPARE(f.prompts.notices.size(), 1);
-    const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
+    const QStringList notice = f.prompts.notices.first().split(u'\n');
     QCOMPARE(notice.size(), 3);
     QCOMPARE(notice[0], u"画像を保存できませんでした。"_s);
     QCOMPARE(notice[1], f.files.pictureFile());
@@ -397,7 +397,7 @@ void TestPicturePane::failedReloadKeepsThePicture() {
     QTest::mouseClick(m.picturePane, Qt::LeftButton, {}, QPoint(5, 5));
 
     QCOMPARE(f.prompts.notices,
-             QStringList{u"画像ファイルを読み込めませんでした。\r\n"_s + f.files.pictureFile()});
+             QStringList{u"画像ファイルを読み込めませんでした。\n"_s + f.files.pictureFile()});
     QCOMPARE(f.prompts.noticeTitles, QStringList{u"Vellon"_s});
     QCOMPARE(straight(m.picturePane->picture()), straight(kept));
     QCOMPARE(m.picturePane->size(), kept.size());

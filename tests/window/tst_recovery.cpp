@@ -1,5 +1,5 @@
+#include "commands/memofilecommands.h"
 #include "commands/recoverykeeper.h"
-#include "commands/savecommands.h"
 #include "memowindowfixture.h"
 #include "storage/recoveryfile.h"
 #include "window/memotext.h"
@@ -140,11 +140,13 @@ void TestRecovery::leftCopyIsOffered() {
     f.writeFile(f.files.memoFile(), "on disk");
     QCOMPARE(RecoveryFile::write(f.copyPath(), u"recovered"_s), QString());
     f.prompts.answers = {answer};
-    bool shownWhileAsked = false;
-    f.prompts.onPrompt = [&] { shownWhileAsked = f.pad->window().isVisible(); };
+    bool hiddenWhileAsked = false;
+    f.prompts.onPrompt = [&] { hiddenWhileAsked = f.pad->window().isHidden(); };
     MemoWindow &w = f.startQuick();
     QCOMPARE(f.prompts.questions, QStringList{question});
-    QVERIFY(shownWhileAsked);
+    // As every question is asked: with the window hidden, shown again after.
+    QVERIFY(hiddenWhileAsked);
+    QVERIFY(w.isVisible());
     QCOMPARE(memoText(w.controls().mainMemo), memo);
     QCOMPARE(f.copyExists(), copyKept);
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
@@ -173,7 +175,7 @@ void TestRecovery::unreadableCopyIsReportedAndKept() {
     QCOMPARE(f.prompts.notices.size(), 1);
     // Kept beside, under a name of its own, and the notice says where.
     const QString kept = f.copyPath() + u".unreadable"_s;
-    const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
+    const QStringList notice = f.prompts.notices.first().split(u'\n');
     QCOMPARE(notice.value(0), u"保存されていないテキストを読み込めませんでした。"_s);
     QCOMPARE(notice.value(1), kept);
     QVERIFY(!notice.value(2).isEmpty());
@@ -182,7 +184,7 @@ void TestRecovery::unreadableCopyIsReportedAndKept() {
     // touches the one kept.
     f.type(u" typed"_s);
     QTRY_COMPARE(f.copyText(), u"on disk typed"_s);
-    f.pad->saveCommands().saveMemo();
+    f.pad->memoFileCommands().saveMemo();
     f.pad->window().controls().quitWithoutSavingAction->trigger();
     QCOMPARE(f.readFile(kept), "not a copy"_ba);
     QCOMPARE(f.prompts.notices.size(), 1);

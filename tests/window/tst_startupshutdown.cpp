@@ -1,8 +1,9 @@
 #include "app/singleinstance.h"
-#include "commands/savecommands.h"
+#include "commands/memofilecommands.h"
 #include "memowindowfixture.h"
-#include "picture/picturepane.h"
+#include "storage/recoveryfile.h"
 #include "window/memotext.h"
+#include "window/picturepane.h"
 #include "window/topmost.h"
 
 #include <QAction>
@@ -35,6 +36,10 @@ private slots:
     void closedWhileAPromptIsOpen_data();
     void closedWhileAPromptIsOpen();
     void unreadableMemoFileIsNeverReplaced();
+    void startUpAsksFromTheEventLoop();
+    void toldToEndDuringAStartUpBox_data();
+    void toldToEndDuringAStartUpBox();
+    void windowIsShownOnceAtItsStoredSize();
     void secondInstanceIsRefused();
     void topMostModes_data();
     void topMostModes();
@@ -124,7 +129,7 @@ void TestStartupShutdown::saveWritesTheMemoInPictureMode() {
     MemoWindow &w = f.start();
     setMemoText(w.controls().mainMemo, u"hidden"_s);
     w.controls().mainMemo->hide();
-    f.pad->saveCommands().saveMemo();
+    f.pad->memoFileCommands().saveMemo();
     QCOMPARE(f.memoFileBytes(), "hidden"_ba);
 }
 
@@ -151,7 +156,7 @@ void TestStartupShutdown::endAnsweredNoOnlyStores() {
     setMemoText(w.controls().mainMemo, u"new"_s);
     w.controls().fontBar->setValue(20);
     f.prompts.answers = {Answer::No};
-    f.pad->saveCommands().endWithQuestion();
+    f.pad->memoFileCommands().endWithQuestion();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
     QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
@@ -192,11 +197,11 @@ void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
     setMemoText(w.controls().mainMemo, u"precious"_s);
     if (viaEnd)
-        f.pad->saveCommands().endWithQuestion();
+        f.pad->memoFileCommands().endWithQuestion();
     else
         w.controls().saveAndQuitAction->trigger();
     QCOMPARE(f.prompts.notices.size(), 1);
-    const QStringList notice = f.prompts.notices.first().split(u"\r\n"_s);
+    const QStringList notice = f.prompts.notices.first().split(u'\n');
     QCOMPARE(notice.size(), 3);
     QCOMPARE(notice[0], u"テキストを保存できませんでした。"_s);
     QCOMPARE(notice[1], f.files.memoFile());
@@ -260,22 +265,113 @@ void TestStartupShutdown::closedWhileAPromptIsOpen() {
     QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
     QCOMPARE(f.ended->count(), 1);
     QVERIFY(!w.isVisible());
-    QVERIFY(!w.controls().cornerTimer->isActive());
+    QVERIFY(!f.cornerWatch().timer().isActive());
 }
 
 void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {
     MemoWindowFixture f;
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
-    MemoWindow &w = f.start();
+    MemoWindow &w = f.startAndSettle();
     QCOMPARE(f.prompts.notices.size(), 1);
-    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\r\n"_s +
-                                            f.files.memoFile() + u"\r\n"_s));
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\n"_s +
+                                            f.files.memoFile() + u'\n'));
     // Even once the folder is gone, the file it stood for was never read.
     QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
     setMemoText(w.controls().mainMemo, u"typed"_s);
-    QVERIFY(!f.pad->saveCommands().saveMemo());
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), MemoFileCommands::SaveResult::Failed);
     QVERIFY(!QFile::exists(f.files.memoFile()));
     QCOMPARE(f.prompts.notices.size(), 2);
+}
+
+// Start-up is done, the window shown with its settings and the memo, before
+// it tells anything: a box opened before the event loop runs would swallow
+// the end the program is told of while it is open.
+void TestStartupShutdown::startUpAsksFromTheEventLoop() {
+    MemoWindowFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    f.storeSettings("[vl]\nsize=3\nfont=12\n");
+    bool readyWhenTold = false;
+    f.prompts.onPrompt = [&] {
+        const WindowControls &c = f.pad->window().controls();
+        readyWhenTold = f.pad->window().isVisible() && c.sizeBar->value() == 3 &&
+                        c.fontBar->value() == 12 && f.cornerWatch().timer().isActive();
+    };
+    f.start();
+    QVERIFY(f.prompts.notices.isEmpty());
+    QTRY_COMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(readyWhenTold);
+}
+
+void TestStartupShutdown::toldToEndDuringAStartUpBox_data() {
+    QTest::addColumn<bool>("memoFileUnreadable");
+    QTest::addColumn<bool>("copyLeft");
+    QTest::newRow("the notice of a memo file that cannot be read") << true << false;
+    QTest::newRow("the offer of a recovery copy") << false << true;
+    QTest::newRow("the notice, with a recovery copy left too") << true << true;
+}
+
+// A termination signal while start-up tells or asks: the program ends at
+// once, asks nothing more, stores the settings as they were read and leaves
+// the memo file and the recovery copy as they were.
+void TestStartupShutdown::toldToEndDuringAStartUpBox() {
+    QFETCH(bool, memoFileUnreadable);
+    QFETCH(bool, copyLeft);
+    MemoWindowFixture f;
+    if (memoFileUnreadable)
+        QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+    else
+        f.writeFile(f.files.memoFile(), "on disk");
+    const QString copy = f.recoveryFolder + u'/' +
+                         RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
+    if (copyLeft)
+        QCOMPARE(RecoveryFile::write(copy, u"left behind"_s), QString());
+    f.storeSettings("[vl]\nsize=4\nfont=20\n");
+    f.prompts.onPrompt = [&] { f.pad->window().close(); };
+    f.startAndSettle();
+    QCOMPARE(f.prompts.notices.size() + f.prompts.questions.size(), 1);
+    QCOMPARE(f.ended->count(), 1);
+    QVERIFY(!f.pad->window().isVisible());
+    QVERIFY(!f.cornerWatch().timer().isActive());
+    QCOMPARE(StoredSettings(f.settingsPath).size(), 4);
+    QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
+    if (copyLeft)
+        QCOMPARE(RecoveryFile::read(copy).text, u"left behind"_s);
+    if (!memoFileUnreadable)
+        QCOMPARE(f.memoFileBytes(), "on disk"_ba);
+    // Nothing is asked once the program ends.
+    QTest::qWait(50);
+    QCOMPARE(f.prompts.notices.size() + f.prompts.questions.size(), 1);
+}
+
+// The window is shown once, at the stored size step's size with the stored
+// font, and then stays as it is: no step from the design size to the stored
+// one shows.
+void TestStartupShutdown::windowIsShownOnceAtItsStoredSize() {
+    MemoWindowFixture f;
+    f.storeSettings("[vl]\nsize=3\nfont=12\n");
+    MemoWindow &w = f.create();
+    struct Watch : QObject {
+        QList<QSize> sizesAtShow;
+        int resizesAfterShow = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            auto *window = static_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Show)
+                sizesAtShow.append(window->size());
+            else if (event->type() == QEvent::Resize && window->isVisible())
+                ++resizesAfterShow;
+            return false;
+        }
+    } watch;
+    w.installEventFilter(&watch);
+    f.pad->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(watch.sizesAtShow, QList<QSize>{w.size()});
+    QCOMPARE(watch.resizesAfterShow, 0);
+    QCOMPARE(w.controls().mainMemo->font().pointSize(), 12);
+    w.removeEventFilter(&watch);
+    // Step 3 is larger than the window as it is made.
+    MemoWindowFixture design;
+    QVERIFY(w.width() > design.create().width());
 }
 
 void TestStartupShutdown::secondInstanceIsRefused() {

@@ -1,6 +1,6 @@
 #include "memowindowfixture.h"
-#include "picture/picturepane.h"
 #include "window/memotext.h"
+#include "window/picturepane.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,8 +60,8 @@ void perform(QWidget *target, QPoint at, Gesture gesture) {
 }
 
 // The corner watch, ticking fast enough for a test.
-void quickenWatch(const MemoWindow &w) {
-    w.controls().cornerTimer->setInterval(20);
+void quickenWatch(MemoWindowFixture &f) {
+    f.cornerWatch().setInterval(std::chrono::milliseconds(20));
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void TestWindowBehaviour::pressOnBackgroundHides() {
     QVERIFY(!w.isVisible());
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(memoText(w.controls().mainMemo), u"kept"_s);
-    QVERIFY(w.controls().cornerTimer->isActive());
+    QVERIFY(f.cornerWatch().timer().isActive());
     QCOMPARE(f.ended->count(), 0);
 }
 
@@ -247,7 +247,7 @@ void TestWindowBehaviour::awayHidesAndKeepsTheWatch() {
     QTRY_COMPARE(w.pos(), QPoint(40, 30));
     QTest::mouseClick(w.controls().awayButton, Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QVERIFY(w.controls().cornerTimer->isActive());
+    QVERIFY(f.cornerWatch().timer().isActive());
     QVERIFY(f.prompts.notices.isEmpty());
     QCOMPARE(w.pos(), QPoint(40, 30));
     QCOMPARE(f.ended->count(), 0);
@@ -256,7 +256,7 @@ void TestWindowBehaviour::awayHidesAndKeepsTheWatch() {
 void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
-    QTimer *watch = w.controls().cornerTimer;
+    const QTimer *watch = &f.cornerWatch().timer();
     bool hiddenDuringNotice = false;
     bool watchRestedDuringNotice = false;
     f.prompts.onPrompt = [&] {
@@ -271,9 +271,9 @@ void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
     w.controls().explainedAwayAction->trigger();
 
     QCOMPARE(f.prompts.notices,
-             QStringList{u"フォームを一時待避します。\r\n"
-                         u"Awayボタンを押しても同等の動作をします。\r\n"
-                         u"Menuボタンの上の部分を右クリックしても同様です。\r\n"
+             QStringList{u"フォームを一時待避します。\n"
+                         u"Awayボタンを押しても同等の動作をします。\n"
+                         u"Menuボタンの上の部分を右クリックしても同様です。\n"
                          u"元に戻したい場合は、画面の左上にマウスカーソルを運んで下さい。"_s});
     QCOMPARE(f.prompts.noticeTitles, QStringList{u"Vellon"_s});
     QVERIFY(hiddenDuringNotice);
@@ -302,7 +302,7 @@ void TestWindowBehaviour::tickShowsHiddenWindowInTheCorner() {
     const QSize size = w.size();
     w.controls().awayButton->click();
     QVERIFY(!w.isVisible());
-    quickenWatch(w);
+    quickenWatch(f);
 
     QCursor::setPos(pointer);
     if (shown) {
@@ -320,7 +320,7 @@ void TestWindowBehaviour::tickFollowsTheClipboard() {
     MemoWindow &w = f.start();
     QPushButton *clip = w.controls().clipButton;
     QClipboard *clipboard = QGuiApplication::clipboard();
-    quickenWatch(w);
+    quickenWatch(f);
     // Hidden and in text mode, the watch keeps Clip's state all the same.
     w.controls().awayButton->click();
     QVERIFY(clip->isHidden());

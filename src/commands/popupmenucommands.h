@@ -2,18 +2,19 @@
 
 #include <QObject>
 
+class HiddenPrompts;
+class MemoWindow;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QString;
 class UserPrompts;
-class WindowHost;
 
 // The popup menu behind the Menu button, with the shortcuts of its quitting
 // entries, and the commands that only the menu offers: the time stamp,
 // clearing a memo and the About box.
-class MemoCommands : public QObject {
+class PopupMenuCommands : public QObject {
     Q_OBJECT
 public:
     struct Controls {
@@ -29,8 +30,8 @@ public:
         QPlainTextEdit *subMemo;
     };
 
-    MemoCommands(const Controls &controls, WindowHost &window, UserPrompts &prompts,
-                 QObject *parent = nullptr);
+    PopupMenuCommands(const Controls &controls, MemoWindow &window, UserPrompts &prompts,
+                      HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
 
     // Opens the popup menu with its top-left corner at the pointer, also when
     // the Menu button was pressed from the keyboard.
@@ -43,6 +44,7 @@ public:
 
 private:
     Controls m_controls;
-    WindowHost &m_window;
+    MemoWindow &m_window;
     UserPrompts &m_prompts;
+    HiddenPrompts &m_hiddenPrompts;
 };

@@ -1,8 +1,10 @@
-#include "app/memowindow.h"
+#include "window/memowindow.h"
 
 #include "layout/twips.h"
 #include "platform/windowstate.h"
 #include "window/memofocus.h"
+#include "window/picturepane.h"
+#include "window/topmost.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,8 +31,7 @@ QIcon builtInIcon() {
 } // namespace
 
 MemoWindow::MemoWindow(QWidget *parent)
-    : QWidget(parent,
-              WindowState::windowType() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("vlpad"));
     setWindowTitle(QString());
@@ -39,7 +40,8 @@ MemoWindow::MemoWindow(QWidget *parent)
     setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
-    m_memoFocus = new MemoFocus({m_controls.mainMemo, m_controls.subMemo}, this);
+    m_memoFocus =
+        new MemoFocus({m_controls.mainMemo, m_controls.subMemo}, m_controls.picturePane, this);
     setOuterSizeTwips(designClientWidth + 2 * frameWidth * Twips::perPixel,
                       designClientHeight + 2 * frameWidth * Twips::perPixel);
 }
@@ -66,13 +68,19 @@ void MemoWindow::moveToCorner() {
     move(corner.x(), corner.y());
 }
 
+void MemoWindow::hideWindow() {
+    hide();
+}
+
 void MemoWindow::showAgain() {
-    show();
-    raise();
-    activateWindow();
+    setTopmost(this, true);
     // Typing goes on in the memo, whatever took the focus while the window
     // was away.
     m_memoFocus->restore();
+}
+
+void MemoWindow::typeInto(QPlainTextEdit *memo) {
+    m_memoFocus->moveTo(memo);
 }
 
 void MemoWindow::closeEvent(QCloseEvent *event) {

@@ -8,7 +8,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 class QWidget;
 
 // The memo window's controls as they are when the window is created: their
@@ -29,7 +28,6 @@ struct WindowControls {
     QScrollBar *sizeBar = nullptr;            // HScroll1, the size step
     QScrollBar *fontBar = nullptr;            // HScroll2, the font size
     QScrollBar *splitBar = nullptr;           // HScroll3, the split mode
-    QTimer *cornerTimer = nullptr;            // Timer1
 
     QMenu *popupMenu = nullptr;                 // mmenu
     QAction *stampTimeAction = nullptr;         // mtime
@@ -42,7 +40,7 @@ struct WindowControls {
     QAction *quitWithoutSavingAction = nullptr; // qend
     QAction *aboutAction = nullptr;             // mab
 
-    // Builds every control on client (the window's client area); the timer
-    // and the menu belong to window.
+    // Builds every control on client (the window's client area); the menu
+    // belongs to window. The corner watch brings its own timer.
     static WindowControls build(QWidget *window, QWidget *client);
 };

@@ -1,15 +1,14 @@
-#include "app/windowcontrols.h"
+#include "window/windowcontrols.h"
 
 #include "layout/twips.h"
-#include "picture/picturepane.h"
 #include "window/columnstyle.h"
 #include "window/memoedit.h"
+#include "window/picturepane.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -138,10 +137,6 @@ WindowControls WindowControls::build(QWidget *window, QWidget *client) {
     forScreenReaders(m.modeToggle, {}, u"メインメモと画像の表示を切り替える"_s);
     forScreenReaders(m.clipButton, {}, u"クリップボードの画像を取り込む"_s);
     forScreenReaders(m.pictureSaveButton, {}, u"画像をファイルに保存する"_s);
-
-    m.cornerTimer = new QTimer(window);
-    m.cornerTimer->setObjectName(QStringLiteral("Timer1"));
-    m.cornerTimer->setInterval(1000);
 
     m.popupMenu = new QMenu(QStringLiteral("Menu"), window);
     m.popupMenu->setObjectName(QStringLiteral("mmenu"));

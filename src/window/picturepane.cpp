@@ -1,4 +1,4 @@
-#include "picture/picturepane.h"
+#include "window/picturepane.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

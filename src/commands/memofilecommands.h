@@ -1,0 +1,73 @@
+#pragma once
+
+#include "window/userprompts.h"
+
+#include <QObject>
+#include <QString>
+
+class HiddenPrompts;
+class MemoWindow;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main memo and its file, and every way out of the program: the load at
+// start, Save (the button and the menu entry), End with its question, and
+// the menu's save and quit and quit without saving.
+class MemoFileCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        QPlainTextEdit *mainMemo;
+        QPushButton *saveButton;
+        QAction *saveAction;
+        QPushButton *endButton;
+        QAction *saveAndQuitAction;
+        QAction *quitWithoutSavingAction;
+    };
+
+    enum class SaveResult {
+        Saved,
+        // Not saved, and the user was told why.
+        Failed,
+        // Not saved, and the program was told to end while the notice said
+        // so: nothing may follow.
+        FailedAndEnding,
+    };
+
+    MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
+                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
+
+    // Puts the memo file's text into the main memo. A file that is there but
+    // cannot be read is told by tellLoadFailure().
+    void loadMemo();
+    // Tells the user when the memo file could not be read at start; gives
+    // Unanswered when the program was told to end meanwhile, Yes otherwise.
+    UserPrompts::Answer tellLoadFailure();
+    // Writes the main memo to the memo file; on failure tells the user why.
+    SaveResult saveMemo();
+    // The End button: asks whether to save, with the window hidden, then
+    // ends; shows the window again when the save failed.
+    void endWithQuestion();
+    // Saves, then ends; stays open when the save failed.
+    void saveAndQuit();
+    // Ends without saving.
+    void quitWithoutSaving();
+
+signals:
+    // The memo file's text is now in the main memo.
+    void memoLoaded(const QString &text);
+    // The main memo was written to the memo file as text.
+    void memoSaved(const QString &text);
+    // The user chose to end without saving.
+    void memoDiscarded();
+
+private:
+    Controls m_controls;
+    QString m_memoPath;
+    MemoWindow &m_window;
+    UserPrompts &m_prompts;
+    HiddenPrompts &m_hiddenPrompts;
+    // Why the memo file could not be read at start, if it could not.
+    QString m_memoFileUnread;
+};

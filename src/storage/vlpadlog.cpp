@@ -1,0 +1,3 @@
+#include "storage/vlpadlog.h"
+
+Q_LOGGING_CATEGORY(lcVlpad, "vlpad")

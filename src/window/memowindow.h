@@ -1,0 +1,58 @@
+#pragma once
+
+#include "layout/windowsize.h"
+#include "window/windowcontrols.h"
+
+#include <QWidget>
+
+class MemoFocus;
+class QPlainTextEdit;
+
+// The memo pad's one window: it holds the controls and draws its own fixed
+// frame, three pixels on each side of the client area. What the controls do
+// lives in the subsystems, which reach the window through these functions.
+// The window hides and comes back only through hideWindow() and showAgain().
+class MemoWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int frameWidth = Layout::framePixels;
+
+    explicit MemoWindow(QWidget *parent = nullptr);
+    ~MemoWindow() override;
+
+    const WindowControls &controls() const { return m_controls; }
+    QWidget *clientArea() const { return m_client; }
+
+    // The client area's size in twips.
+    double clientWidthTwips() const;
+    double clientHeightTwips() const;
+    // Gives the window an outer size in twips, frame included; it keeps
+    // whole pixels.
+    void setOuterSizeTwips(double width, double height);
+
+    // Back to the primary screen's top-left corner.
+    void moveToCorner();
+    void hideWindow();
+    // Shows the window, above the others and with the keyboard, typing going
+    // on in its memo.
+    void showAgain();
+    // Typing goes on in memo from now on, where it is shown.
+    void typeInto(QPlainTextEdit *memo);
+    // Unloads the window: the program ends.
+    void unload() { close(); }
+
+signals:
+    // The window was unloaded, however it was closed; comes once.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *m_client;
+    WindowControls m_controls;
+    MemoFocus *m_memoFocus;
+    bool m_unloaded = false;
+};
