@@ -64,7 +64,7 @@ mkdir -p "$work/build"
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" >"$work/configure.log" 2>&1) ||
     { tail -n 40 "$work/configure.log" >&2; exit 1; }
 
-echo "Building Qt for Windows (about 2,500 CPU-seconds)" >&2
+echo "Building Qt for Windows (about 3,000 CPU-seconds)" >&2
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }
