@@ -44,8 +44,8 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    // The X server's clipboard where there is one, asked without waiting
-    // for its owner; Qt's elsewhere.
+    // The X server's or Windows' clipboard, asked without waiting on the GUI
+    // thread for its owner; Qt's elsewhere.
     const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings::forUser(),
                 RecoveryFile::defaultFolder(), *clipboard, prompts);

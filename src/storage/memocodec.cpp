@@ -11,9 +11,12 @@ using MemoCodec::strayByte;
 
 constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
 
+// The conversion is glibc's CP932, from tables carried in the program
+// (storage/cp932tables.h), so that every build converts alike and at memory
+// speed; Windows' extras go on top.
+
 // Single bytes that Windows maps to code points of their own but glibc's
-// CP932 table leaves undefined. The tables are glibc's answers, carried in
-// the program so that every build converts alike and at memory speed.
+// CP932 table leaves undefined.
 struct SingleByteExtra {
     unsigned char byte;
     char16_t unicode;
