@@ -20,8 +20,11 @@ done
 # where the script was started from.
 prefix=$(realpath -m "${VLPAD_PREFIX:-$HOME/.local/opt/vlpad}")
 cd "$(dirname "$0")/.."
-VLPAD_PREFIX="$prefix" scripts/setup.sh
-cmake --install "${VLPAD_BUILD_DIR:-build}" --prefix "$prefix" >/dev/null
+# The memo pad alone, in a build folder of its own: the tests' build is
+# scripts/test.sh's.
+build_dir="${VLPAD_BUILD_DIR:-build-app}"
+VLPAD_PREFIX="$prefix" VLPAD_BUILD_DIR="$build_dir" scripts/setup.sh --app
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 entry="$prefix/share/applications/vlpad.desktop"
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}"

@@ -2,7 +2,8 @@
 # Installs the Debian packages the memo pad needs to build and run, and with
 # --test those its tests and checks need too, then configures and builds it.
 # With --bench it installs what the benchmarks need and builds them instead
-# of the tests. Quick when nothing is missing and nothing changed.
+# of the tests; with --app it builds the memo pad alone. Quick when nothing
+# is missing and nothing changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libqt6svg6
     fonts-noto-cjk qt6-translations-l10n libc-l10n)
 cmake_options=()
+build_targets=()
 case "${1:-}" in
 --test)
     # clang and its sanitizer runtime build the sanitized tests; clang-format
@@ -19,8 +21,13 @@ case "${1:-}" in
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
         clang libclang-rt-14-dev clang-format
         locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
+        kwin-wayland xwayland weston
         # The Windows build (scripts/build-windows.sh) and its tests under Wine.
         g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine wine64 unzip)
+    ;;
+--app)
+    cmake_options=(-DBUILD_TESTING=OFF)
+    build_targets=(--target vlpad)
     ;;
 --bench)
     packages+=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)
@@ -43,4 +50,4 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$prefix" \
         "${cmake_options[@]}"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" "${build_targets[@]}"

@@ -13,6 +13,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         -DVLPAD_SANITIZE=ON >/dev/null
 fi
 cmake --build "$build_dir" --target inprocess_tests --parallel "$(nproc)"
-# The tests of the installed program (on the X server, and of the install
-# itself) stay in the normal build.
-ctest --test-dir "$build_dir" --label-exclude '^(x11|install)$' --output-on-failure --parallel "$(nproc)" "$@"
+# The tests built here are labelled inprocess; the tests of the installed
+# program (on the X server, and of the install itself) stay in the normal
+# build.
+ctest --test-dir "$build_dir" --label-regex '^inprocess$' --output-on-failure --parallel "$(nproc)" "$@"

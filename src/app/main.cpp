@@ -1,11 +1,14 @@
 #include "app/memopad.h"
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
+#include "app/showrequests.h"
 #include "app/singleinstance.h"
 #include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
 #include "platform/terminationsignals.h"
+#include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
+#include "storage/vlpadlog.h"
 #include "window/caretblink.h"
 
 #include <QApplication>
@@ -40,23 +43,38 @@ int main(int argc, char *argv[]) {
     MessageBoxPrompts prompts;
     SingleInstance instance(SingleInstance::defaultLockPath());
     if (!instance.acquire()) {
+        // The running copy shows itself; the notice says why this one ends.
+        // Closing the notice leaves the keyboard where the window manager
+        // likes, so the running copy is asked once more to take it.
+        ShowRequests::request(ShowRequests::defaultName());
         prompts.tell(QStringLiteral("既に起動されています"));
+        ShowRequests::request(ShowRequests::defaultName());
         return 0;
     }
+    ShowRequests showRequests;
+    if (!showRequests.listen(ShowRequests::defaultName()))
+        qCWarning(lcVlpad).noquote() << "A second start cannot bring this copy back: no socket at"
+                                     << ShowRequests::defaultName();
 
     // The X server's or Windows' clipboard, asked without waiting on the GUI
     // thread for its owner; Qt's elsewhere.
     const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
     MemoPad pad(AppFiles::besideExecutable(), StoredSettings::forUser(),
                 RecoveryFile::defaultFolder(), *clipboard, prompts);
+    prompts.setWindow(&pad.window());
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
     // Every signal ends the program, also one that comes once the window
-    // was unloaded.
-    QObject::connect(&termination, &TerminationSignals::received, &app, [&pad] {
+    // was unloaded, and so does the window manager's close, also while a
+    // question or a notice is open.
+    const auto end = [&pad] {
         pad.window().close();
         QCoreApplication::exit(0);
-    });
+    };
+    QObject::connect(&termination, &TerminationSignals::received, &app, end);
+    WindowCloseWatch windowClose(&pad.window());
+    QObject::connect(&windowClose, &WindowCloseWatch::closeRequested, &app, end);
+    QObject::connect(&showRequests, &ShowRequests::showRequested, &pad, &MemoPad::bringBack);
     // What start-up tells or asks comes from the event loop, which a
     // termination signal then ends.
     pad.start();

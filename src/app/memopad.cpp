@@ -140,6 +140,11 @@ void MemoPad::windowSystemLost() {
     m_recovery->writeNow();
 }
 
+void MemoPad::bringBack() {
+    if (!m_ending)
+        m_cornerWatch->bringBack();
+}
+
 void MemoPad::storeSettings() {
     const WindowControls &c = m_window.controls();
     if (!m_settings.write(c.sizeBar->value(), c.fontBar->value()))

@@ -39,6 +39,10 @@ public:
     // of the program's code that runs on that way out.
     void windowSystemLost();
 
+    // A second start asked for the window: it comes back as from the
+    // corner.
+    void bringBack();
+
     MemoWindow &window() { return m_window; }
     MemoFileCommands &memoFileCommands() { return *m_memoFile; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }

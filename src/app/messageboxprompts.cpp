@@ -7,13 +7,6 @@
 
 namespace {
 
-// A box over the shown memo window belongs to it, so the window manager
-// gives it the focus and keeps it above the window; over a hidden one it
-// stands alone.
-QWidget *owner() {
-    return QApplication::activeWindow();
-}
-
 void prepare(QMessageBox &box, const QString &text, const QString &title) {
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
@@ -26,38 +19,47 @@ void prepare(QMessageBox &box, const QString &text, const QString &title) {
                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
 }
 
-// The box's loop also ends when the program is told to end (a termination
-// signal ends every running loop), and then no button was clicked: Escape
-// and the window manager's close click the escape button.
-UserPrompts::Answer answerOf(const QMessageBox &box, const QAbstractButton *yes) {
-    if (!box.clickedButton())
-        return UserPrompts::Answer::Unanswered;
-    return box.clickedButton() == yes ? UserPrompts::Answer::Yes : UserPrompts::Answer::No;
-}
-
 } // namespace
 
+UserPrompts::Answer MessageBoxPrompts::run(QMessageBox &box, const QAbstractButton *yes) {
+    // A box over the shown memo window belongs to it, so the window manager
+    // gives it the focus and keeps it above the window; over a hidden one it
+    // stands alone.
+    const bool overWindow = m_window && m_window->isVisible();
+    if (overWindow)
+        box.setParent(m_window, box.windowFlags());
+    box.exec();
+    // The box's loop also ends when the program is told to end (a
+    // termination signal ends every running loop), and then no button was
+    // clicked: Escape and the window manager's close click the escape
+    // button.
+    if (!box.clickedButton())
+        return Answer::Unanswered;
+    // Typing goes on in the window the box stood over.
+    if (overWindow && m_window && m_window->isVisible())
+        m_window->activateWindow();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
+
 UserPrompts::Answer MessageBoxPrompts::ask(const QString &text) {
-    QMessageBox box(owner());
+    QMessageBox box;
     prepare(box, text, applicationTitle());
     QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
     // Only the Yes button answers Yes; Escape and the close button answer
     // No, as the No button does.
-    return answerOf(box, yes);
+    return run(box, yes);
 }
 
 UserPrompts::Answer MessageBoxPrompts::tell(const QString &text, const QString &title) {
-    QMessageBox box(owner());
+    QMessageBox box;
     prepare(box, text, title);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
-    return answerOf(box, ok);
+    return run(box, ok);
 }
 
 QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at) {

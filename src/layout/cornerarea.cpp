@@ -13,4 +13,8 @@ bool pointerInCorner(QPoint pointer, QPoint primaryScreenTopLeft) {
     return fromCorner.x() < cornerPixels && fromCorner.y() < cornerPixels;
 }
 
+QRect cornerOnScreen(QPoint primaryScreenTopLeft) {
+    return QRect(primaryScreenTopLeft, QSize(cornerPixels, cornerPixels));
+}
+
 } // namespace Layout

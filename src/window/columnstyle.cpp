@@ -25,8 +25,8 @@ public:
             qDrawWinButton(painter, option->rect, option->palette, pressed, &face);
             return;
         }
-        // The focus shows once the keyboard has moved it: the mode toggle
-        // holds it after a click too, while picture mode hides the memo.
+        // The focus shows once the keyboard has moved it (Tab), never where
+        // a control was given it otherwise.
         if (element == PE_FrameFocusRect && !(option->state & State_KeyboardFocusChange))
             return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+class CornerPointer;
 class MemoWindow;
 
 // The corner watch and its timer (Timer1), the only one that starts and
@@ -27,6 +28,10 @@ public:
     // Tests tick faster.
     void setInterval(std::chrono::milliseconds ms) { m_timer->setInterval(ms); }
 
+    // What the corner does, asked for from elsewhere (a second start): the
+    // window shown, raised and with the keyboard, on the user's workspace.
+    void bringBack();
+
 signals:
     // A tick, after the corner was looked at.
     void ticked();
@@ -36,4 +41,5 @@ private:
 
     MemoWindow &m_window;
     QTimer *m_timer;
+    CornerPointer *m_pointer;
 };

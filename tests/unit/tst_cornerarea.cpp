@@ -7,6 +7,7 @@ class TestCornerArea : public QObject {
 private slots:
     void corner_data();
     void corner();
+    void cornerOnScreen();
 };
 
 void TestCornerArea::corner_data() {
@@ -46,6 +47,20 @@ void TestCornerArea::corner() {
     QFETCH(QPoint, primaryTopLeft);
     QFETCH(bool, inCorner);
     QCOMPARE(Layout::pointerInCorner(pointer, primaryTopLeft), inCorner);
+}
+
+// The window that watches the corner under XWayland covers the corner's
+// points on the primary screen, not one pixel more or less.
+void TestCornerArea::cornerOnScreen() {
+    for (const QPoint topLeft : {QPoint(0, 0), QPoint(1920, 0), QPoint(0, 1080)}) {
+        const QRect area = Layout::cornerOnScreen(topLeft);
+        for (int x = topLeft.x(); x < topLeft.x() + 12; ++x) {
+            for (int y = topLeft.y(); y < topLeft.y() + 12; ++y) {
+                const QPoint point(x, y);
+                QCOMPARE(area.contains(point), Layout::pointerInCorner(point, topLeft));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCornerArea)

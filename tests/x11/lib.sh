@@ -31,8 +31,23 @@ export VLPAD_BOX_TEXTS="$box_texts"
 export QT_PLUGIN_PATH="$VLPAD_BUILD_DIR/tests/x11/plugins"
 export QT_QPA_GENERIC_PLUGINS=boxtext
 
+# A test that fails keeps its evidence in the build folder, in a folder
+# named after it: the screen when it failed, the program's output and the
+# other logs, what each message box said, and the small files it made to
+# compare. A run that passes leaves none.
+evidence="$VLPAD_BUILD_DIR/x11-evidence/$(basename "$0" .sh)"
+rm -rf "$evidence"
+keep_evidence() {
+    [ -e "$work/failure.png" ] || screenshot "$work/failure.png" 2>/dev/null || true
+    mkdir -p "$evidence"
+    find "$work" -maxdepth 1 -type f -size -1024k -exec cp {} "$evidence/" \;
+    cp -r "$box_texts" "$evidence/boxes"
+    echo "The screen, the program's output and the test's files are kept in $evidence" >&2
+}
+
 cleanup() {
     local status=$?
+    [ $status -eq 0 ] || keep_evidence || true
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill -9 "$app_pid" 2>/dev/null || true
     fi
@@ -40,7 +55,7 @@ cleanup() {
         [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
     done
     if [ $status -ne 0 ] && [ -n "${VLPAD_KEEP_FAILED:-}" ]; then
-        echo "kept $work"
+        echo "The whole of the test's folder is kept in $work" >&2
     else
         rm -rf "$work"
     fi
@@ -95,11 +110,32 @@ wait_until() { # wait_until SECONDS COMMAND...
     done
 }
 
-# Sleeps until the time NS, in nanoseconds since the epoch as date +%s%N
-# gives; not at all if it has passed.
-sleep_until() { # sleep_until NS
-    local left=$(($1 - $(date +%s%N)))
-    [ "$left" -le 0 ] || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
+# The times that a test waits for nothing to happen, in milliseconds. The
+# program's own: the corner watch looks at the pointer and the clipboard once
+# a second, and a clipboard owner that does not answer is given up after five
+# seconds. The suite's: what follows a key, a click or a request at once (the
+# program's answer, the window manager's) has shown within a second.
+corner_tick_ms=1000
+clipboard_limit_ms=5000
+reaction_ms=1000
+
+# Checks that COMMAND holds all the time until the time NS (in nanoseconds
+# since the epoch, as date +%s%N gives), the last time at NS or after;
+# fails saying what had to hold, WHAT, and when it stopped.
+holds_until() { # holds_until NS WHAT COMMAND...
+    local until=$1 what=$2 start now
+    shift 2
+    start=$(date +%s%N)
+    while :; do
+        now=$(date +%s%N)
+        "$@" || fail "$what: not so after $(((now - start) / 1000000)) ms"
+        [ "$now" -lt "$until" ] || return 0
+        sleep 0.05
+    done
+}
+# Checks that COMMAND holds all the time for the next MS milliseconds.
+holds_for() { # holds_for MS WHAT COMMAND...
+    holds_until $(($(date +%s%N) + $1 * 1000000)) "${@:2}"
 }
 
 # The memo pad's top-level window id, visible or not.
@@ -141,9 +177,15 @@ await_window() {
     wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard"
 }
 
-start_app() {
+# Starts the memo pad without waiting for its window: a start that asks a
+# question first (a recovery copy left behind) hides the window for it.
+launch_app() {
     "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
+}
+
+start_app() {
+    launch_app
     await_window
 }
 

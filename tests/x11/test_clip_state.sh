@@ -18,7 +18,7 @@ wait_until 1.5 clip_disabled || fail "text on the clipboard did not disable Clip
 press Away
 wait_hidden Away
 offer_picture "$work/red.png"
-sleep 1.3 # a tick of the corner watch while the window is hidden
+holds_for $((corner_tick_ms + 300)) "the window stays hidden for a tick of the corner watch" window_hidden
 return_by_corner Away
 wait_until 2 clip_shown || fail "the window came back without Clip in picture mode"
 clip_enabled || fail "a picture put on the clipboard while hidden left Clip disabled"

@@ -38,8 +38,7 @@ for offer in "${refused[@]}"; do
     read -r type file <<<"$offer"
     clip_from "$type" "$file"
     wait_until 5 grep -qE '^(sent|gone)' "$owner_said" || fail "Clip did not ask for $file as $type"
-    sleep 1 # for the memo pad to read what it was sent
-    expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip of $file as $type"
+    holds_for $reaction_ms "the pane keeps its picture after Clip of $file as $type" pane_is 0 0 "$yellow"
     app_running || fail "the memo pad ended at $file as $type"
     [ "$(memory_peak_kb)" -lt 150000 ] || fail "$file took $(memory_peak_kb) kB at most"
 done

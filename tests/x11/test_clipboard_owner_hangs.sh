@@ -53,21 +53,19 @@ take_clipboard silent
 expect_typing_shows "right after a silent owner took the clipboard"
 
 # A paste into the memo asks the owner the way Qt does, waiting up to five
-# seconds; from an owner that does not answer, and from an empty clipboard,
-# it pastes nothing and the memo pad keeps running.
+# seconds, as long as the program's clipboard limit; from an owner that does
+# not answer, and from an empty clipboard, it pastes nothing and the memo pad
+# keeps running.
 click_client 150 10
 xdotool key ctrl+v
-sleep 5.5
-app_running || fail "a paste from a silent owner ended the memo pad"
+holds_for $((clipboard_limit_ms + 500)) "the memo pad keeps running on a paste from a silent owner" app_running
 kill "${extra_pids[-1]}" # the clipboard is empty once its owner is gone
 sleep 0.3
 click_client 150 10
 xdotool key ctrl+v
-sleep 0.3
-app_running || fail "a paste from an empty clipboard ended the memo pad"
+holds_for $reaction_ms "the memo pad keeps running on a paste from an empty clipboard" app_running
 click_client 150 10 2 # a middle click pastes the selection, which nobody holds
-sleep 0.3
-app_running || fail "a paste from an empty selection ended the memo pad"
+holds_for $reaction_ms "the memo pad keeps running on a paste from an empty selection" app_running
 type_and_save # and the memo holds only what was typed
 
 take_clipboard silent
@@ -77,11 +75,9 @@ return_by_corner "Away with a silent owner on the clipboard"
 
 to_picture_mode
 expect_eq "$(pane_colour 0 0)" "$yellow" "the pane's picture from the file"
-sleep 1.1 # a tick with the silent owner
-clip_disabled || fail "Clip is enabled with a silent owner on the clipboard"
+holds_for $((2 * corner_tick_ms)) "Clip stays disabled with a silent owner on the clipboard" clip_disabled
 press Clip # disabled
-sleep 0.3
-expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip with a silent owner"
+holds_for $reaction_ms "the pane keeps its picture on a press of the disabled Clip" pane_is 0 0 "$yellow"
 
 take_clipboard stall image/png
 wait_clip_enabled "a PNG listed"
@@ -90,10 +86,9 @@ press Clip # the owner never sends the PNG
 to_text_mode
 expect_typing_shows "while Clip waits for the owner"
 to_picture_mode
-expect_eq "$(pane_colour 0 0)" "$yellow" "the pane while Clip waits"
-# The owner gets 5 seconds to answer.
-sleep_until $((clip_started + 7000000000))
-expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after Clip gave up"
+# The owner gets the clipboard limit to answer.
+holds_until $((clip_started + (clipboard_limit_ms + 2000) * 1000000)) \
+    "the pane keeps its picture while Clip waits and after it gave up" pane_is 0 0 "$yellow"
 app_running || fail "the memo pad ended"
 
 offer_text "no picture"
@@ -121,5 +116,5 @@ wait_clip_enabled "a late PNG"
 press Clip
 click_client 60 10 # on the picture: reload from the file before the PNG comes
 wait_until 1 pane_is 0 0 "$yellow" || fail "the reload did not bring the file's picture: $(pane_colour 0 0)"
-sleep 3
-expect_eq "$(pane_colour 0 0)" "$yellow" "the pane after a late picture came behind a reload"
+# The late owner sends its picture two seconds after it was asked.
+holds_for 3000 "the pane keeps the file's picture when a late one comes behind the reload" pane_is 0 0 "$yellow"

@@ -23,13 +23,11 @@ wait_until 1 pointer_is left_ptr || fail "pointer after the move: $(pointer_shap
 
 # After the release the window no longer follows the pointer.
 xdotool mousemove 500 500
-sleep 0.3
-expect_eq "$(window_position "$window")" "200 150" "place after the drag ended"
+holds_for $reaction_ms "the window stays at 200 150 once the drag ended" at_place "200 150"
 
 press strip # a quick click
 xdotool mousemove 600 450
-sleep 0.3
-expect_eq "$(window_position "$window")" "200 150" "place after a quick click"
+holds_for $reaction_ms "the window stays at 200 150 after a quick click" at_place "200 150"
 xdotool type --delay 20 'xy'
 press Save
 wait_memo_file xy "typing after a quick click"
@@ -43,5 +41,4 @@ pos=($(window_position "$window"))
 strip=(${control_place[strip]})
 xdotool mousemove $((pos[0] + 3 + strip[0])) $((pos[1] + 3 + strip[1])) click --repeat 2 --delay 80 1
 wait_until 2 at_place "0 0" || fail "a double click left the window at $(window_position "$window")"
-sleep 0.3
-expect_eq "$(window_position "$window")" "0 0" "place after the double click ended"
+holds_for $reaction_ms "the window stays in the corner after the double click" at_place "0 0"

@@ -17,14 +17,14 @@ window_hidden || fail "the window shows behind the explanation"
 
 # The watch rests while the explanation is open.
 xdotool mousemove 5 5
-sleep 2.2
-window_hidden || fail "the corner brought the window back while the explanation was open"
+holds_for $((2 * corner_tick_ms)) "the window stays hidden with the explanation open and the pointer in the corner" \
+    window_hidden
 ok_pressed=$(date +%s%N)
 key_in_box "$box" Return
 
-# The first tick after OK comes a full second later: 0.6 s after the key
-# the window is still hidden, however late the box closed.
-sleep_until $((ok_pressed + 600000000))
-window_hidden || fail "the window came back sooner than a tick after OK"
+# The first tick after OK comes a full tick later: until 0.6 of a tick
+# after the key the window stays hidden, however late the box closed.
+holds_until $((ok_pressed + corner_tick_ms * 600000)) "the window stays hidden for most of a tick after OK" \
+    window_hidden
 wait_until 1.5 window_mapped || fail "the corner did not bring the window back after OK"
 app_running || fail "the memo pad ended"

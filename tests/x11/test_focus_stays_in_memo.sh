@@ -30,8 +30,7 @@ back_with_focus "Away and the corner"
 xdotool mousemove 600 400
 xdotool type --delay 20 'x'
 xdotool key space
-sleep 0.5
-window_mapped || fail "Space after the corner hid the window again"
+holds_for $reaction_ms "the window stays shown after Space" window_mapped
 save_and_expect "abcx " "typing after Away and the corner"
 
 choose_menu_entry 5 # テキストを消去（サブ）

@@ -23,8 +23,7 @@ press strip 3 # a right click
 wait_hidden "a right click on the strip"
 # One pixel right of the corner: the watch leaves the window hidden.
 xdotool mousemove 10 0
-sleep 2.2
-window_hidden || fail "the pointer at (10, 0) brought the window back"
+holds_for $((2 * corner_tick_ms)) "the window stays hidden with the pointer at (10, 0)" window_hidden
 expect_back_in_place "a right click"
 
 press Away
@@ -39,6 +38,5 @@ expect_back_in_place "a middle click"
 
 press Menu 3 # a right click
 press Away 2 # a middle click
-sleep 0.5
-window_mapped || fail "a press on a button hid the window"
+holds_for $reaction_ms "the window stays shown after a right click on Menu and a middle one on Away" window_mapped
 app_running || fail "the memo pad ended"

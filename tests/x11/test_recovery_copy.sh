@@ -26,9 +26,9 @@ wait "$app_pid" 2>/dev/null || true
 umask 022
 expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after the kill"
 
-start_app
+launch_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Return # はい
-wait_until 5 window_mapped || fail "the window is not shown after the question"
+await_window
 expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after restoring, before Save"
 press Save
 wait_until 5 bash -c "[ \"\$(cat '$memo_file')\" = \$'typed on disk\r' ]" ||
@@ -40,8 +40,9 @@ xdotool type --delay 20 'x'
 wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir')\" ]" || fail "no copy after typing again"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-start_app
+launch_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Escape # いいえ
+await_window
 wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "No did not remove the copy"
 expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after No"
 

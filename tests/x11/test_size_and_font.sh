@@ -44,8 +44,7 @@ for expected in "507 380" "760 570" "1013 760"; do
     expect_size "$expected" "right arrow towards $expected"
 done
 press size-right
-sleep 0.5
-expect_size "1013 760" "right arrow at the last step"
+holds_for $reaction_ms "the right arrow at the last step keeps the size 1013 760" size_is "1013 760"
 press size-left
 expect_size "760 570" "left arrow back to step 3"
 

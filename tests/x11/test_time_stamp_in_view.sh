@@ -14,6 +14,7 @@ scroll_bar() { # scroll_bar FILE
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 bar_moved() { scroll_bar "$work/now.png" && ! same_picture "$work/top.png" "$work/now.png"; }
+bar_as_stamped() { scroll_bar "$work/end.png" && same_picture "$work/stamped.png" "$work/end.png"; }
 
 start_app
 scroll_bar "$work/top.png"
@@ -22,9 +23,7 @@ wait_until 5 bar_moved || fail "the view stayed at the memo's top after the stam
 xdotool type --delay 20 'Z'
 scroll_bar "$work/stamped.png"
 xdotool key ctrl+End
-sleep 0.3
-scroll_bar "$work/end.png"
-same_picture "$work/stamped.png" "$work/end.png" || fail "the view after the stamp is not at the memo's end"
+holds_for $reaction_ms "the view stays where the stamp put it, at the memo's end, on Ctrl+End" bar_as_stamped
 
 press Save
 wait_until 5 bash -c "grep -q Z '$memo_file'" || fail "Z not saved: $(tail -c 40 "$memo_file" | od -c)"

@@ -28,7 +28,7 @@ expect_back_from_corner() { # expect_back_from_corner WHAT
 
 on_all_workspaces || fail "the window is not on all workspaces: $(xprop -id "$window" _NET_WM_DESKTOP)"
 switch_workspace 1
-! wait_until 1 window_hidden || fail "switching workspaces hid the window"
+holds_for $reaction_ms "the window stays shown on switching workspaces" window_mapped
 
 press Away
 wait_until 2 window_hidden || fail "Away did not hide the window on workspace 2"
@@ -42,14 +42,14 @@ wait_until 5 bash -c "xdotool search --onlyvisible --classname '^other\$' >/dev/
 other=$(xdotool search --onlyvisible --classname '^other$' | first_line)
 xdotool windowactivate --sync "$other"
 xdotool mousemove 5 5
-sleep 2.2
-expect_eq "$(xdotool getactivewindow)" "$other" "the active window with the pointer in the corner"
+other_active() { [ "$(xdotool getactivewindow)" = "$other" ]; }
+holds_for $((2 * corner_tick_ms)) "the other program stays active with the pointer in the corner" other_active
 xdotool mousemove 600 400
 
 xdotool set_desktop_for_window "$window" 0
 wait_until 2 window_hidden || fail "the window sent to workspace 1 is still shown on workspace 2"
 expect_back_from_corner "from workspace 1"
 switch_workspace 0
-! wait_until 1 window_hidden || fail "the window that came back is not on all workspaces"
+holds_for $reaction_ms "the window that came back stays shown on switching workspaces" window_mapped
 app_running || fail "the memo pad ended"
 echo PASS
