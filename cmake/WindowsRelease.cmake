@@ -6,8 +6,11 @@
 # translations, where Qt puts its translations folder when its DLLs lie
 # beside the program.
 
-# Started from Explorer or the Startup folder, it opens no console.
+# Started from Explorer or the Startup folder, it opens no console, and it
+# shows its icon there (drawn from the same picture as the desktop entry's).
 set_target_properties(vlpad PROPERTIES WIN32_EXECUTABLE TRUE)
+enable_language(RC)
+target_sources(vlpad PRIVATE ${PROJECT_SOURCE_DIR}/src/resources/vlpad.rc)
 
 get_target_property(vlpad_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(vlpad_qt_bin_dir "${vlpad_qt_core_dll}" DIRECTORY)

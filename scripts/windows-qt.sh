@@ -12,15 +12,28 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${qt_version%%+*}
 cache="${VLPAD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vlpad}"
 prefix="$cache/qt-$upstream-mingw64"
-# Written last: a cache without it is a build that was cut short.
+# Only the modules and plugins the memo pad loads: Core, Gui, Widgets,
+# Network (the single-instance pipe), Test, the windows and offscreen
+# platforms and the JPEG reader. Debian's source lacks the Windows tablet
+# header, and Direct2D's plugin would need DirectWrite 3.
+configure_options=(-release -shared
+    -nomake examples -nomake tests -no-dbus -no-opengl -no-feature-vulkan -no-icu
+    -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+    -no-feature-ssl -no-feature-gssapi -no-feature-zstd
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-host-path /usr -- -GNinja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+# Written last, with the options Qt was built with: a cache without it is a
+# build that was cut short, one with other options is built again.
 complete="$prefix/.complete"
+stamp=$(printf '%s\n' "${configure_options[@]}")
 # Qt's translations are not built: .qm files are the same on every
 # platform, so Debian's go where Qt for Windows looks for its own.
 add_translations() {
     mkdir -p "$prefix/translations"
     cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
 }
-if [ -f "$complete" ]; then
+if [ -f "$complete" ] && [ "$(cat "$complete")" = "$stamp" ]; then
     [ -f "$prefix/translations/qtbase_ja.qm" ] || add_translations
     echo "$prefix"
     exit 0
@@ -48,27 +61,17 @@ apt-get "${apt_options[@]}" update >"$work/apt.log" 2>&1
     { tail -n 20 "$work/apt.log" >&2; exit 1; }
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-# Only the modules and plugins the memo pad loads: Core, Gui, Widgets,
-# Network (the single-instance pipe), Test, the windows and offscreen
-# platforms and the JPEG reader. Debian's source lacks the Windows tablet
-# header, and Direct2D's plugin would need DirectWrite 3.
 echo "Configuring Qt for Windows in $work/build" >&2
 mkdir -p "$work/build"
-(cd "$work/build" && "$source_dir/configure" -prefix "$prefix" -release -shared \
-    -nomake examples -nomake tests -no-dbus -no-opengl -no-feature-vulkan -no-icu \
-    -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml \
-    -no-feature-ssl -no-feature-gssapi -no-feature-zstd \
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
-    -qt-host-path /usr -- -GNinja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+(cd "$work/build" && "$source_dir/configure" -prefix "$prefix" "${configure_options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" >"$work/configure.log" 2>&1) ||
     { tail -n 40 "$work/configure.log" >&2; exit 1; }
 
-echo "Building Qt for Windows (about 2,500 CPU-seconds)" >&2
+echo "Building Qt for Windows (about 3,000 CPU-seconds)" >&2
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }
 rm -rf "$work"
 add_translations
-touch "$complete"
+echo "$stamp" >"$complete"
 echo "$prefix"

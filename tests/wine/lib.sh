@@ -69,13 +69,21 @@ window_active() { [ -n "${linux_app:-}" ] && [ "$(xdotool getactivewindow 2>/dev
 # takes the keyboard only when it is activated as it is first mapped, which
 # Wine and the window manager decide: where it has not taken it, the test
 # clicks into the main memo, as the user would.
+# A start that asks a question at once may show the box before the window
+# was ever shown: the window is then found once it is.
+window_or_box_shown() { window_mapped || shown_box Vellon >/dev/null; }
 await_window() {
-    wait_until "${start_timeout:-30}" window_mapped ||
+    wait_until "${start_timeout:-30}" window_or_box_shown ||
         fail "the memo window did not appear: $(cat "$work/vlpad.log")"
     window=$(memo_window)
     wait_until 5 window_or_box_active && return 0
     click_client 120 60
     wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard, even clicked"
+}
+eval "x11_$(declare -f click_client)"
+click_client() {
+    [ -n "${window:-}" ] || window=$(memo_window)
+    x11_click_client "$@"
 }
 
 start_app() {

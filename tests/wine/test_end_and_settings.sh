@@ -9,6 +9,7 @@ printf 'old' >"$memo_file"
 question="テキストを保存しますか？"
 
 start_app
+size_one=$(window_size "$window")
 xdotool key ctrl+End
 paste_text 'X'
 press End
@@ -21,7 +22,6 @@ expect_eq "$(stored_setting font)" "REG_SZ 9" "the font size in the registry"
 
 # Stored values that the next start shows: size step 2 makes the window
 # larger than step 1 did.
-size_one=$(window_size "$window")
 "$wine64" reg add "$settings_key" /v size /t REG_SZ /d 2 /f >/dev/null
 "$wine64" reg add "$settings_key" /v font /t REG_SZ /d 14 /f >/dev/null
 start_app

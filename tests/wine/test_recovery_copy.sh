@@ -17,7 +17,8 @@ no_copy() { [ -z "$(ls -A "$recovery_dir" 2>/dev/null)" ]; }
 start_app
 xdotool key ctrl+Home
 paste_text 'ひらがな '
-wait_until 10 copy_holds 'ひらがな on disk' || fail "no recovery copy after typing: $(copy_text)"
+wait_until 10 copy_holds 'ひらがな on disk' ||
+    fail "no recovery copy after typing: $(ls -A "$recovery_dir" 2>&1) holds '$(copy_text)'"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after the kill"
