@@ -107,9 +107,9 @@ std::optional<UINT> formatFor(const QString &mimeType, const QList<UINT> &offere
 } // namespace
 
 // One reading of the clipboard on a thread of its own, shared by the thread
-// and the question: whichever lets go last frees it, so the thread never
-// touches a Qt object and may outlive the question, the transport and the
-// event loop while an owner hangs.
+// and the question: whichever lets go last frees it, so the thread touches
+// no QObject and may outlive the question, the transport and the event loop
+// while an owner hangs.
 struct WindowsClipboardReading {
     WindowsClipboardReading(UINT clipboardFormat, qsizetype largest)
         : format(clipboardFormat)
