@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -140,9 +140,14 @@ void checkMemoBytes(const uint8_t *data, size_t size) {
         for (const bool atEnd : {false, true})
             checkTypedCharacter(bytes, memo, typed, atEnd);
 
-    QTemporaryFile file;
-    if (!file.open() || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+    // A memo file made by a plain write, as the user's are: one that
+    // QTemporaryFile made cannot be replaced under Wine ("Access denied").
+    static const QTemporaryDir dir;
+    QFile file(dir.filePath(u"_vl.txt"_s));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
         broken("the fuzzer can write its temporary file");
+    file.close();
     const MemoFile::Loaded loaded = MemoFile::load(file.fileName());
     if (!loaded.failure.isEmpty() || loaded.text != memo)
         broken("the memo file loads what the codec decodes");

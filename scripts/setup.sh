@@ -23,7 +23,9 @@ case "${1:-}" in
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
         clang libclang-rt-14-dev clang-format
         locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
-        kwin-wayland xwayland weston syncthing curl iproute2)
+        kwin-wayland xwayland weston syncthing curl iproute2
+        # The Windows build (scripts/build-windows.sh) and its tests under Wine.
+        g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine wine64 unzip)
     ;;
 --app)
     cmake_options=(-DBUILD_TESTING=OFF)
@@ -35,17 +37,9 @@ case "${1:-}" in
     ;;
 esac
 
+scripts/install-packages.sh "${packages[@]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 if [ "${1:-}" = --test ] && ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
     echo "Generating the ja_JP.UTF-8 locale"

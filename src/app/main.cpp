@@ -3,9 +3,9 @@
 #include "app/platformtranslations.h"
 #include "app/showrequests.h"
 #include "app/singleinstance.h"
-#include "app/terminationsignals.h"
 #include "app/unexpectedexit.h"
 #include "platform/makeclipboardtransport.h"
+#include "platform/terminationsignals.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
@@ -16,14 +16,17 @@
 #include <csignal>
 
 int main(int argc, char *argv[]) {
+#ifdef Q_OS_LINUX
     // The window needs the global pointer position and its own place on the
     // screen, which only X11 gives a client (through XWayland on Wayland).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-
+#endif
+#ifdef Q_OS_UNIX
     // A file size limit must make a save fail and say so, not kill the
     // program with the memo unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));
@@ -53,10 +56,10 @@ int main(int argc, char *argv[]) {
         qCWarning(lcVlpad).noquote() << "A second start cannot bring this copy back: no socket at"
                                      << ShowRequests::defaultName();
 
-    // The X server's clipboard where there is one, asked without waiting
-    // for its owner; Qt's elsewhere.
+    // The X server's or Windows' clipboard, asked without waiting on the GUI
+    // thread for its owner; Qt's elsewhere.
     const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
-    MemoPad pad(AppFiles::besideExecutable(), StoredSettings(StoredSettings::defaultPath()),
+    MemoPad pad(AppFiles::besideExecutable(), StoredSettings::forUser(),
                 RecoveryFile::defaultFolder(), *clipboard, prompts);
     prompts.setWindow(&pad.window());
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });

@@ -16,9 +16,9 @@ constexpr int readTimeoutMs = 2000;
 // The running copy answers at once unless it is busy starting or ending.
 constexpr int connectTimeoutMs = 2000;
 
+#ifndef Q_OS_WIN
 // The socket's folder, for the user alone whatever the umask: Unix checks
-// the folder's mode before the socket's, Windows takes the mode as the
-// folder's access list.
+// the folder's mode before the socket's.
 bool makePrivateFolder(const QString &path) {
     constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFileInfo folder(path);
@@ -26,6 +26,7 @@ bool makePrivateFolder(const QString &path) {
         return false;
     return QFileInfo(path).permissions() == ownerOnly || QFile::setPermissions(path, ownerOnly);
 }
+#endif
 
 } // namespace
 
@@ -41,13 +42,21 @@ ShowRequests::ShowRequests(QObject *parent)
 ShowRequests::~ShowRequests() = default;
 
 QString ShowRequests::defaultName() {
+#ifdef Q_OS_WIN
+    // A pipe, which lies in no folder; the machine's pipes are shared by
+    // every user logged in, so the name tells the user's apart.
+    return QStringLiteral("vlpad-show-") + QDir::home().dirName();
+#else
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
            QStringLiteral("/vlpad/show");
+#endif
 }
 
 bool ShowRequests::listen(const QString &name) {
+#ifndef Q_OS_WIN
     if (!makePrivateFolder(QFileInfo(name).path()))
         return false;
+#endif
     QLocalServer::removeServer(name);
     return m_server->listen(name);
 }

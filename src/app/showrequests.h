@@ -17,7 +17,8 @@ public:
     explicit ShowRequests(QObject *parent = nullptr);
     ~ShowRequests() override;
 
-    // The socket in a folder of the user's own inside the runtime folder.
+    // The socket in a folder of the user's own inside the runtime folder;
+    // on Windows a pipe named for the user.
     static QString defaultName();
 
     // Listens at name, which the copy holding the single-instance lock

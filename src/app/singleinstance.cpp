@@ -10,8 +10,14 @@ SingleInstance::SingleInstance(const QString &lockPath)
 }
 
 QString SingleInstance::defaultLockPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/vlpad.lock");
+    // Windows has no runtime folder (Qt gives the home folder): the user's
+    // temporary folder is the user's own too.
+#ifdef Q_OS_WIN
+    const auto folder = QStandardPaths::TempLocation;
+#else
+    const auto folder = QStandardPaths::RuntimeLocation;
+#endif
+    return QStandardPaths::writableLocation(folder) + QStringLiteral("/vlpad.lock");
 }
 
 bool SingleInstance::acquire() {

@@ -7,9 +7,10 @@
 class QWidget;
 
 // The window manager's request to close the window (WM_DELETE_WINDOW on
-// X11), seen before Qt sees it. Qt lets no close through to a window that a
-// modal box blocks, so without this the memo window could not be closed
-// while a question or a notice is open. Elsewhere it reports nothing.
+// X11, WM_CLOSE on Windows, as taskkill sends it), seen before Qt sees it.
+// Qt lets no close through to a window that a modal box blocks, so without
+// this the memo window could not be closed while a question or a notice is
+// open. Elsewhere it reports nothing.
 class WindowCloseWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "platform/x11windowstate.h"
+#include "platform/windowstate.h"
 
 #include "platform/xcbhelpers.h"
 
@@ -78,7 +78,7 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
 
 } // namespace
 
-namespace X11WindowState {
+namespace WindowState {
 
 void prepareForMap(QWidget *window) {
     xcb_connection_t *connection = Xcb::qtConnection();
@@ -121,4 +121,4 @@ void bringToCurrentWorkspace(QWidget *window) {
     xcb_flush(connection);
 }
 
-} // namespace X11WindowState
+} // namespace WindowState

@@ -1,9 +1,8 @@
 #include "storage/memocodec.h"
 
-#include <atomic>
-#include <cerrno>
+#include "storage/cp932tables.h"
+
 #include <cstdint>
-#include <iconv.h>
 
 namespace {
 
@@ -11,6 +10,10 @@ using MemoCodec::isStrayByte;
 using MemoCodec::strayByte;
 
 constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
+
+// The conversion is glibc's CP932, from tables carried in the program
+// (storage/cp932tables.h), so that every build converts alike and at memory
+// speed; Windows' extras go on top.
 
 // Single bytes that Windows maps to code points of their own but glibc's
 // CP932 table leaves undefined.
@@ -44,38 +47,6 @@ bool isTrailByte(unsigned char b) {
     return b >= 0x40 && b <= 0xFC && b != 0x7F;
 }
 
-class Iconv {
-public:
-    Iconv(const char *to, const char *from)
-        : m_cd(iconv_open(to, from)) {}
-    ~Iconv() {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Iconv(const Iconv &) = delete;
-    Iconv &operator=(const Iconv &) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much as it can; returns false with errno set where it stopped.
-    bool convert(const char *&in, size_t &inLeft, char *&out, size_t &outLeft) {
-        auto *src = const_cast<char *>(in);
-        const size_t rc = iconv(m_cd, &src, &inLeft, &out, &outLeft);
-        in = src;
-        return rc != static_cast<size_t>(-1);
-    }
-    // Forgets a sequence that a failed conversion left half read.
-    void reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
-
-private:
-    iconv_t m_cd;
-};
-
-// glibc's CP932 converter is slower than reading the memo file, and a call
-// for each line of a large memo slower still. So it is asked once per byte,
-// byte pair and UTF-16 unit, and the answers are kept for the life of the
-// process: the mapping stays glibc's while a memo converts at memory speed.
-
 // Each byte alone: glibc's character, else the Windows extra, else a stray
 // byte; and whether glibc reads it as the first of a pair.
 struct SingleBytes {
@@ -86,56 +57,20 @@ struct SingleBytes {
 const SingleBytes &singleBytes() {
     static const SingleBytes bytes = [] {
         SingleBytes s{};
-        Iconv cd("UTF-16LE", "CP932");
         for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            const char *in = &byte;
-            size_t inLeft = 1;
-            char16_t unit = 0;
-            char *out = reinterpret_cast<char *>(&unit);
-            size_t outLeft = sizeof unit;
-            const bool converted = cd.valid() && cd.convert(in, inLeft, out, outLeft);
-            if (converted && outLeft == 0) {
-                s.unit[b] = unit;
-            } else {
-                s.lead[b] = !converted && errno == EINVAL;
-                s.unit[b] = extraForByte(b).value_or(strayByte(b).unicode());
-                cd.reset();
-            }
+            const char16_t unit = Cp932Tables::singleByteUnits[b];
+            s.unit[b] = unit != Cp932Tables::noCharacter
+                            ? unit
+                            : extraForByte(b).value_or(strayByte(b).unicode());
+            s.lead[b] = Cp932Tables::isLeadByte(b);
         }
         return s;
     }();
     return bytes;
 }
 
-// An answer of glibc kept in a table indexed by 16 bits. 0 is "not asked
-// yet"; the tables are atomic so that threads may share them.
-constexpr uint16_t notAsked = 0;
-constexpr uint16_t noAnswer = 0xFFFF;
-std::atomic<uint16_t> pairUnits[1 << 16]; // (lead << 8 | trail) to a UTF-16 unit
-std::atomic<uint16_t> unitCodes[1 << 16]; // UTF-16 unit to CP932, see encodeUnit()
-
-char16_t decodePair(Iconv &cd, unsigned char lead, unsigned char trail) {
-    std::atomic<uint16_t> &kept = pairUnits[lead << 8 | trail];
-    uint16_t unit = kept.load(std::memory_order_relaxed);
-    if (unit == notAsked) {
-        const char pair[2] = {char(lead), char(trail)};
-        const char *in = pair;
-        size_t inLeft = 2;
-        char16_t converted = 0;
-        char *out = reinterpret_cast<char *>(&converted);
-        size_t outLeft = sizeof converted;
-        unit = cd.convert(in, inLeft, out, outLeft) && outLeft == 0 ? converted : noAnswer;
-        if (unit == noAnswer)
-            cd.reset();
-        kept.store(unit, std::memory_order_relaxed);
-    }
-    return unit;
-}
-
 QString decodeCp932(QByteArrayView bytes) {
     const SingleBytes &single = singleBytes();
-    Iconv cd("UTF-16LE", "CP932");
     // Every byte yields at most one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
@@ -149,9 +84,9 @@ QString decodeCp932(QByteArrayView bytes) {
                 ++in;
             continue;
         }
-        if (single.lead[b] && in != end && cd.valid()) {
-            const char16_t unit = decodePair(cd, b, *in);
-            if (unit != noAnswer) {
+        if (single.lead[b] && in != end) {
+            const char16_t unit = Cp932Tables::pair(b, *in);
+            if (unit != Cp932Tables::noCharacter) {
                 *out++ = unit;
                 ++in;
                 continue;
@@ -168,26 +103,13 @@ QString decodeCp932(QByteArrayView bytes) {
 }
 
 // A UTF-16 unit as CP932: 0x01bb for the single byte bb, the two bytes
-// themselves (a lead byte is 0x81 or more) for a pair, or noAnswer.
-uint16_t encodeUnit(Iconv &cd, char16_t unit) {
-    std::atomic<uint16_t> &kept = unitCodes[unit];
-    uint16_t code = kept.load(std::memory_order_relaxed);
-    if (code == notAsked) {
-        const char *in = reinterpret_cast<const char *>(&unit);
-        size_t inLeft = sizeof unit;
-        unsigned char bytes[2] = {};
-        char *out = reinterpret_cast<char *>(bytes);
-        size_t outLeft = sizeof bytes;
-        if (cd.convert(in, inLeft, out, outLeft) && outLeft < sizeof bytes) {
-            code = outLeft == 1 ? 0x0100 | bytes[0] : uint16_t(bytes[0] << 8 | bytes[1]);
-        } else {
-            cd.reset();
-            const auto extra = extraForUnicode(unit);
-            code = extra ? 0x0100 | *extra : noAnswer;
-        }
-        kept.store(code, std::memory_order_relaxed);
-    }
-    return code;
+// themselves (a lead byte is 0x81 or more) for a pair, or noCode.
+uint16_t encodeUnit(const uint16_t *codes, char16_t unit) {
+    const uint16_t code = codes[unit];
+    if (code != Cp932Tables::noCode)
+        return code;
+    const auto extra = extraForUnicode(unit);
+    return extra ? 0x0100 | *extra : Cp932Tables::noCode;
 }
 
 // The UTF-8 scalar value that starts at in, and its length; 0 where the
@@ -313,9 +235,7 @@ QString decode(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> encodeCp932(QStringView text) {
-    Iconv cd("CP932", "UTF-16LE");
-    if (!cd.valid())
-        return std::nullopt;
+    const uint16_t *codes = Cp932Tables::unitCodes();
     // Each UTF-16 unit yields at most two bytes, '\n' included (CR LF).
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     char *out = bytes.data();
@@ -333,8 +253,9 @@ std::optional<QByteArray> encodeCp932(QStringView text) {
             continue;
         }
         // Any other surrogate is half of a character that CP932 cannot hold.
-        const uint16_t code = QChar::isSurrogate(unit) ? noAnswer : encodeUnit(cd, unit);
-        if (code == noAnswer)
+        const uint16_t code =
+            QChar::isSurrogate(unit) ? Cp932Tables::noCode : encodeUnit(codes, unit);
+        if (code == Cp932Tables::noCode)
             return std::nullopt;
         if (code >> 8 != 0x01)
             *out++ = char(code >> 8);

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtEndian>
-#include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
+#endif
 
 namespace RecoveryFile {
 
@@ -25,11 +28,20 @@ QString makePrivateFolder(const QString &path) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.path()))
         return QStringLiteral("Cannot make the folder %1").arg(info.path());
+#ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (::chmod(native.constData(), 0700) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    // Qt makes the folder with an access list that grants the user alone,
+    // and the files made in it inherit it. It lies in the user's own local
+    // application data, which other users cannot enter either.
+    if (!info.isDir() && !QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner))
+        return QStringLiteral("Cannot make the folder %1").arg(path);
+#endif
     return {};
 }
 
@@ -42,7 +54,13 @@ QString folder(const QString &xdgStateHome, const QString &home) {
 }
 
 QString defaultFolder() {
+#ifdef Q_OS_WIN
+    // %LOCALAPPDATA%, which stays on the machine, unlike a roaming profile.
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/vlpad"));
+#else
     return folder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+#endif
 }
 
 QString fileName(const QString &memoPath) {

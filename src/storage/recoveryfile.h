@@ -4,13 +4,15 @@
 
 // The recovery copy: the main memo's unsaved text, kept in the user's state
 // folder so that a crash, a kill or a power cut loses nothing typed. Copies
-// are private: mode 0600 in a folder of mode 0700, whatever the umask.
+// are private: mode 0600 in a folder of mode 0700, whatever the umask; on
+// Windows in a folder whose access list grants the user alone.
 namespace RecoveryFile {
 
 // The folder of the copies: vlpad in $XDG_STATE_HOME, or in ~/.local/state
 // where that is unset or not an absolute path.
 QString folder(const QString &xdgStateHome, const QString &home);
-// folder() from this process's environment.
+// folder() from this process's environment; on Windows vlpad in the user's
+// local application data (%LOCALAPPDATA%\vlpad).
 QString defaultFolder();
 
 // The copy's file name for the memo file at memoPath, a full path: the path

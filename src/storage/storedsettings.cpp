@@ -15,17 +15,7 @@ const QString fontKey = QStringLiteral("vl/font");
 constexpr qint64 largestSettingsFile = 64 * 1024;
 
 bool oversized(const QString &path) {
-    return QFileInfo(path).size() > largestSettingsFile;
-}
-
-int readSetting(const QString &path, const QString &key, int min, int max, int fallback) {
-    if (oversized(path))
-        return fallback;
-    const QSettings ini(path, QSettings::IniFormat);
-    const QVariant stored = ini.value(key);
-    if (stored.typeId() != QMetaType::QString)
-        return fallback;
-    return parseSetting(stored.toString(), min, max, fallback);
+    return !path.isEmpty() && QFileInfo(path).size() > largestSettingsFile;
 }
 
 } // namespace
@@ -42,7 +32,40 @@ int parseSetting(QStringView stored, int min, int max, int fallback) {
 }
 
 StoredSettings::StoredSettings(QString iniPath)
-    : m_path(std::move(iniPath)) {}
+    : StoredSettings(std::move(iniPath), QString()) {}
+
+StoredSettings::StoredSettings(QString iniPath, QString registryKey)
+    : m_path(std::move(iniPath))
+    , m_registryKey(std::move(registryKey)) {}
+
+StoredSettings StoredSettings::forUser() {
+#ifdef Q_OS_WIN
+    return inRegistry(QStringLiteral("KWR"));
+#else
+    return StoredSettings(defaultPath());
+#endif
+}
+
+StoredSettings StoredSettings::inRegistry(const QString &application) {
+    // Named by its path: QSettings's organisation and application names put
+    // the values under a key of Qt's own choosing.
+    return StoredSettings(QString(), QStringLiteral("HKEY_CURRENT_USER\\Software\\") + application);
+}
+
+std::unique_ptr<QSettings> StoredSettings::open() const {
+    if (!m_path.isEmpty())
+        return std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    return std::make_unique<QSettings>(m_registryKey, QSettings::NativeFormat);
+}
+
+int StoredSettings::read(const QString &key, int min, int max, int fallback) const {
+    if (oversized(m_path))
+        return fallback;
+    const QVariant stored = open()->value(key);
+    if (stored.typeId() != QMetaType::QString)
+        return fallback;
+    return parseSetting(stored.toString(), min, max, fallback);
+}
 
 QString StoredSettings::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -50,24 +73,24 @@ QString StoredSettings::defaultPath() {
 }
 
 int StoredSettings::size() const {
-    return readSetting(m_path, sizeKey, sizeMin, sizeMax, sizeDefault);
+    return read(sizeKey, sizeMin, sizeMax, sizeDefault);
 }
 
 int StoredSettings::font() const {
-    return readSetting(m_path, fontKey, fontMin, fontMax, fontDefault);
+    return read(fontKey, fontMin, fontMax, fontDefault);
 }
 
 bool StoredSettings::write(int size, int font) const {
     if (oversized(m_path))
         QFile::remove(m_path);
-    QSettings ini(m_path, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> store = open();
     // Groups of other programs are kept; a file that is no INI file at all
     // is not carried over into the new one.
-    ini.childGroups();
-    if (ini.status() == QSettings::FormatError)
-        ini.clear();
-    ini.setValue(sizeKey, QString::number(size));
-    ini.setValue(fontKey, QString::number(font));
-    ini.sync();
-    return ini.status() != QSettings::AccessError;
+    store->childGroups();
+    if (store->status() == QSettings::FormatError)
+        store->clear();
+    store->setValue(sizeKey, QString::number(size));
+    store->setValue(fontKey, QString::number(font));
+    store->sync();
+    return store->status() != QSettings::AccessError;
 }

@@ -2,15 +2,27 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
 
-// The size step and the memo font size, kept between runs in an INI file
-// (group [vl], keys size and font, plain decimal strings).
+class QSettings;
+
+// The size step and the memo font size, kept between runs under application
+// KWR, section vl, keys size and font, as plain decimal strings: in an INI
+// file (group [vl]) on Linux, in the registry on Windows.
 class StoredSettings {
 public:
     static constexpr int sizeMin = 1, sizeMax = 4, sizeDefault = 1;
     static constexpr int fontMin = 9, fontMax = 30, fontDefault = 9;
 
+    // The settings in the INI file at iniPath.
     explicit StoredSettings(QString iniPath);
+
+    // The user's settings: KWR.conf in the user's configuration folder on
+    // Linux; on Windows the registry's HKEY_CURRENT_USER\Software\KWR\vl.
+    static StoredSettings forUser();
+    // The settings in the registry key HKEY_CURRENT_USER\Software\<application>
+    // (Windows only): its key vl with the string values size and font.
+    static StoredSettings inRegistry(const QString &application);
 
     // KWR.conf in the user's configuration folder.
     static QString defaultPath();
@@ -20,10 +32,16 @@ public:
     // Returns false where the file could not be written.
     bool write(int size, int font) const;
 
+    // The INI file; empty for the registry.
     const QString &path() const { return m_path; }
 
 private:
+    StoredSettings(QString iniPath, QString registryKey);
+    std::unique_ptr<QSettings> open() const;
+    int read(const QString &key, int min, int max, int fallback) const;
+
     QString m_path;
+    QString m_registryKey;
 };
 
 // A stored value as a number: fallback unless it is a decimal integer within

@@ -1,6 +1,6 @@
 #include "window/cornerwatch.h"
 
-#include "platform/x11windowstate.h"
+#include "platform/windowstate.h"
 #include "window/cornerpointer.h"
 #include "window/memowindow.h"
 
@@ -26,13 +26,13 @@ void CornerWatch::tick() {
     // Showing a window shown here would take the focus from other programs
     // every second while the pointer rests there.
     if (m_pointer->inCorner() &&
-        (!m_window.isVisible() || !X11WindowState::onCurrentWorkspace(&m_window)))
+        (!m_window.isVisible() || !WindowState::onCurrentWorkspace(&m_window)))
         bringBack();
     emit ticked();
 }
 
 void CornerWatch::bringBack() {
-    if (m_window.isVisible() && !X11WindowState::onCurrentWorkspace(&m_window))
-        X11WindowState::bringToCurrentWorkspace(&m_window);
+    if (m_window.isVisible() && !WindowState::onCurrentWorkspace(&m_window))
+        WindowState::bringToCurrentWorkspace(&m_window);
     m_window.showAgain();
 }

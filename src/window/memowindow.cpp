@@ -1,7 +1,7 @@
 #include "window/memowindow.h"
 
 #include "layout/twips.h"
-#include "platform/x11windowstate.h"
+#include "platform/windowstate.h"
 #include "window/memofocus.h"
 #include "window/picturepane.h"
 #include "window/topmost.h"
@@ -92,7 +92,7 @@ void MemoWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MemoWindow::showEvent(QShowEvent *event) {
-    X11WindowState::prepareForMap(this);
+    WindowState::prepareForMap(this);
     QWidget::showEvent(event);
 }
 

@@ -1,7 +1,6 @@
 #include "storage/memocodec.h"
 
 #include <QTest>
-#include <iconv.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,7 +24,6 @@ private slots:
     void utf8WithByteOrderMark();
     void lossless_data();
     void lossless();
-    void everyCharacterAsGlibcConvertsIt();
 };
 
 // Rows of Microsoft's CP932 table where other converters differ.
@@ -252,42 +250,6 @@ void TestMemoCodec::lossless_data() {
 void TestMemoCodec::lossless() {
     QFETCH(QByteArray, file);
     QCOMPARE(MemoCodec::encode(MemoCodec::decode(file)), file);
-}
-
-// The codec keeps glibc's answers in tables; a wrong index or a lost answer
-// would change single characters anywhere in a memo. Both passes must agree
-// with glibc: the first asks it, the second reads what was kept.
-void TestMemoCodec::everyCharacterAsGlibcConvertsIt() {
-    auto glibc = [](const char *to, const char *from, QByteArrayView in) {
-        iconv_t cd = iconv_open(to, from);
-        char buffer[8];
-        char *src = const_cast<char *>(in.data());
-        size_t inLeft = in.size();
-        char *out = buffer;
-        size_t outLeft = sizeof buffer;
-        const bool converted = iconv(cd, &src, &inLeft, &out, &outLeft) != size_t(-1);
-        iconv_close(cd);
-        return converted ? std::optional(QByteArray(buffer, out - buffer)) : std::nullopt;
-    };
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int pair = 0x8100; pair <= 0xFCFF; ++pair) {
-            const char bytes[2] = {char(pair >> 8), char(pair & 0xFF)};
-            const auto unit = glibc("UTF-16LE", "CP932", QByteArrayView(bytes, 2));
-            if (!unit || unit->size() != 2 || bytes[1] == '\r' || bytes[1] == '\n')
-                continue;
-            const QString text(QChar(char16_t(uchar(unit->at(0)) | uchar(unit->at(1)) << 8)));
-            QCOMPARE(MemoCodec::decode(QByteArrayView(bytes, 2)), text);
-        }
-        for (int unit = 0; unit < 0x10000; ++unit) {
-            if (QChar::isSurrogate(char32_t(unit)) || unit == '\n')
-                continue;
-            const char16_t c = char16_t(unit);
-            const auto bytes = glibc("CP932", "UTF-16LE",
-                                     QByteArrayView(reinterpret_cast<const char *>(&c), sizeof c));
-            if (bytes)
-                QCOMPARE(MemoCodec::encodeCp932(QStringView(&c, 1)), bytes);
-        }
-    }
 }
 
 QTEST_APPLESS_MAIN(TestMemoCodec)

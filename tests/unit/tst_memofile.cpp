@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,12 +36,15 @@ private slots:
     void saveThenLoadKeepsEveryByte_data();
     void saveThenLoadKeepsEveryByte();
     void saveReplacesWholeFile();
+    void failedSaveKeepsOldFileAndSaysWhy();
+#ifdef Q_OS_UNIX
+    // Symbolic links, modes, size limits and pipes as POSIX has them.
     void symlinkKeepsItsLink();
     void permissionsAreKept();
-    void failedSaveKeepsOldFileAndSaysWhy();
     void shortWriteKeepsOldFileAndSaysWhy();
     void notARegularFile_data();
     void notARegularFile();
+#endif
 };
 
 void TestMemoFile::missingFileIsEmptyMemo() {
@@ -85,6 +90,17 @@ void TestMemoFile::saveReplacesWholeFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
 }
 
+void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
+    QTemporaryDir dir;
+    // A folder in place of the file cannot be replaced by a rename.
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
+    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+#ifdef Q_OS_UNIX
 void TestMemoFile::symlinkKeepsItsLink() {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"real.txt"_s);
@@ -104,16 +120,6 @@ void TestMemoFile::permissionsAreKept() {
     QVERIFY(QFile::setPermissions(path, shared));
     QCOMPARE(MemoFile::save(path, u"new"_s), QString());
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), shared);
-}
-
-void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
-    QTemporaryDir dir;
-    // A folder in place of the file cannot be replaced by a rename.
-    const QString path = dir.filePath(u"_vl.txt"_s);
-    QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
-    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
-    QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
@@ -162,6 +168,8 @@ void TestMemoFile::notARegularFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              kind == u"dir"_s ? QStringList() : QDir(dir.path()).entryList(QDir::System));
 }
+
+#endif
 
 QTEST_APPLESS_MAIN(TestMemoFile)
 #include "tst_memofile.moc"

@@ -7,7 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +27,12 @@ private slots:
     void namesTellMemoFilesApart();
     void roundTrip_data();
     void roundTrip();
+#ifdef Q_OS_UNIX
     void copiesArePrivateWhateverTheUmask();
+#endif
+#ifdef Q_OS_WIN
+    void copiesArePrivateToTheUser();
+#endif
     void unreadableCopies_data();
     void unreadableCopies();
     void removingNoCopyIsNoFailure();
@@ -29,11 +42,66 @@ private slots:
 
 namespace {
 
+#ifdef Q_OS_UNIX
 mode_t modeOf(const QString &path) {
     struct stat st = {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 07777;
 }
+#endif
+
+#ifdef Q_OS_WIN
+// Whom the access list of a file or folder lets in ("user", "system",
+// "administrators" or, for anyone else, the SID's text); or, for a folder,
+// whom it lets into the files made in it.
+enum class Into { Itself, NewFiles };
+QStringList grantedTo(const QString &path, Into into = Into::Itself) {
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    char userBuffer[256];
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, userBuffer, sizeof userBuffer, &size);
+    CloseHandle(token);
+    const PSID user = reinterpret_cast<TOKEN_USER *>(userBuffer)->User.Sid;
+
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    if (GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
+        return {u"<unreadable>"_s};
+    QStringList granted;
+    if (!dacl)
+        granted.append(u"<no access list: everyone>"_s);
+    for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+        void *ace = nullptr;
+        GetAce(dacl, i, &ace);
+        const ACE_HEADER *header = static_cast<ACE_HEADER *>(ace);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        const bool applies = into == Into::Itself ? !(header->AceFlags & INHERIT_ONLY_ACE)
+                                                  : bool(header->AceFlags & OBJECT_INHERIT_ACE);
+        if (!applies)
+            continue;
+        const PSID sid = &static_cast<ACCESS_ALLOWED_ACE *>(ace)->SidStart;
+        if (EqualSid(sid, user)) {
+            granted.append(u"user"_s);
+        } else if (IsWellKnownSid(sid, WinLocalSystemSid)) {
+            granted.append(u"system"_s);
+        } else if (IsWellKnownSid(sid, WinBuiltinAdministratorsSid)) {
+            granted.append(u"administrators"_s);
+        } else {
+            wchar_t *text = nullptr;
+            ConvertSidToStringSidW(sid, &text);
+            granted.append(QString::fromWCharArray(text));
+            LocalFree(text);
+        }
+    }
+    LocalFree(descriptor);
+    granted.removeDuplicates();
+    return granted;
+}
+#endif
 
 } // namespace
 
@@ -90,6 +158,8 @@ void TestRecoveryFile::roundTrip() {
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"state/vlpad/copy"_s);
+    // The copy of what was typed before is replaced, private as it is.
+    QCOMPARE(RecoveryFile::write(path, u"typed before"_s), QString());
     QCOMPARE(RecoveryFile::write(path, text), QString());
     const RecoveryFile::Read read = RecoveryFile::read(path);
     QVERIFY(read.exists);
@@ -99,6 +169,7 @@ void TestRecoveryFile::roundTrip() {
     QCOMPARE(QDir(dir.filePath(u"state/vlpad"_s)).entryList(QDir::Files), QStringList{u"copy"_s});
 }
 
+#ifdef Q_OS_UNIX
 void TestRecoveryFile::copiesArePrivateWhateverTheUmask() {
     QTemporaryDir dir;
     const mode_t oldMask = ::umask(0);
@@ -117,6 +188,33 @@ void TestRecoveryFile::copiesArePrivateWhateverTheUmask() {
         QCOMPARE(modeOf(QFileInfo(copy).path()), mode_t(0700));
     }
 }
+#endif
+
+#ifdef Q_OS_WIN
+// Made in a folder that lets everyone in, the copies' folder lets in the
+// user alone (and the system and the administrators, whom Windows lets into
+// every profile), and hands the same on to each copy made in it. Wine gives
+// a new file a list of its own instead of what its folder hands on, so the
+// copies are judged by the folder, as Windows makes them.
+void TestRecoveryFile::copiesArePrivateToTheUser() {
+    QTemporaryDir dir;
+    const QString open = dir.filePath(u"open"_s);
+    QVERIFY(QDir().mkdir(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY2(grantedTo(open, Into::NewFiles).size() > 1, qPrintable(grantedTo(open).join(u' ')));
+    const QString copy = open + u"/vlpad/copy"_s;
+    QCOMPARE(RecoveryFile::write(copy, u"secret"_s), QString());
+    const QStringList privately = {u"user"_s, u"system"_s, u"administrators"_s};
+    const QString folder = QFileInfo(copy).path();
+    for (const Into into : {Into::Itself, Into::NewFiles}) {
+        const QStringList granted = grantedTo(folder, into);
+        QVERIFY2(granted.contains(u"user"_s), qPrintable(granted.join(u' ')));
+        for (const QString &whom : granted)
+            QVERIFY2(privately.contains(whom), qPrintable(granted.join(u' ')));
+    }
+}
+#endif
 
 void TestRecoveryFile::unreadableCopies_data() {
     QTest::addColumn<QByteArray>("bytes");

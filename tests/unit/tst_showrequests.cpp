@@ -5,7 +5,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 class TestShowRequests : public QObject {
     Q_OBJECT
@@ -15,15 +17,35 @@ private slots:
     void requestWithNoneRunningFails();
     void onlyOurMessageCounts_data();
     void onlyOurMessageCounts();
+#ifdef Q_OS_UNIX
+    // On Windows the pipe lies in no folder and goes with its process; Qt
+    // gives it an access list of the user alone.
     void leftoverInTheWayIsReplaced();
     void folderAndSocketAreTheUsersAlone();
+#endif
 
 private:
-    QString socketPath() const { return m_dir->filePath(QStringLiteral("vlpad/show")); }
+    QString socketPath() const {
+        return m_dir->filePath(QStringLiteral("vlpad/show"));
+    }
 
     // A runtime folder of each test's own.
     std::optional<QTemporaryDir> m_dir;
 };
+
+namespace {
+
+// A second start's request, made as another process makes it: while this
+// copy's event loop runs on, which a request across a Windows pipe needs.
+bool requestFromElsewhere(const QString &name) {
+    std::atomic<int> result = -1;
+    std::thread asker([&] { result = ShowRequests::request(name) ? 1 : 0; });
+    const bool answered = QTest::qWaitFor([&] { return result != -1; }, 10000);
+    asker.join();
+    return answered && result == 1;
+}
+
+} // namespace
 
 void TestShowRequests::init() {
     m_dir.emplace();
@@ -34,14 +56,14 @@ void TestShowRequests::requestReachesTheRunningCopy() {
     ShowRequests running;
     QVERIFY(running.listen(socketPath()));
     QSignalSpy shown(&running, &ShowRequests::showRequested);
-    QVERIFY(ShowRequests::request(socketPath()));
-    QVERIFY(shown.wait());
-    QVERIFY(ShowRequests::request(socketPath()));
+    QVERIFY(requestFromElsewhere(socketPath()));
+    QTRY_COMPARE(shown.count(), 1);
+    QVERIFY(requestFromElsewhere(socketPath()));
     QTRY_COMPARE(shown.count(), 2);
 }
 
 void TestShowRequests::requestWithNoneRunningFails() {
-    QVERIFY(!ShowRequests::request(socketPath()));
+    QVERIFY(!requestFromElsewhere(socketPath()));
 }
 
 // Whatever else reaches the socket shows nothing, and the copy still takes
@@ -71,17 +93,18 @@ void TestShowRequests::onlyOurMessageCounts() {
     QVERIFY(sender.waitForConnected());
     for (const QByteArray &piece : pieces) {
         sender.write(piece);
-        QVERIFY(sender.waitForBytesWritten());
+        QTRY_COMPARE(sender.bytesToWrite(), 0);
         QTest::qWait(20); // each piece a read of its own
     }
     sender.disconnectFromServer();
     // The real request after it: the one before was read first.
-    QVERIFY(ShowRequests::request(socketPath()));
+    QVERIFY(requestFromElsewhere(socketPath()));
     QTRY_COMPARE(shown.count(), shows + 1);
     QTest::qWait(100);
     QCOMPARE(shown.count(), shows + 1);
 }
 
+#ifdef Q_OS_UNIX
 // A copy that was killed leaves its socket behind; the next copy holds the
 // lock, so whatever is there is in nobody's use.
 void TestShowRequests::leftoverInTheWayIsReplaced() {
@@ -96,8 +119,8 @@ void TestShowRequests::leftoverInTheWayIsReplaced() {
     ShowRequests running;
     QVERIFY(running.listen(socketPath()));
     QSignalSpy shown(&running, &ShowRequests::showRequested);
-    QVERIFY(ShowRequests::request(socketPath()));
-    QVERIFY(shown.wait());
+    QVERIFY(requestFromElsewhere(socketPath()));
+    QTRY_COMPARE(shown.count(), 1);
 }
 
 void TestShowRequests::folderAndSocketAreTheUsersAlone() {
@@ -116,6 +139,8 @@ void TestShowRequests::folderAndSocketAreTheUsersAlone() {
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(socketPath()).permissions() & others, QFile::Permissions());
 }
+
+#endif
 
 QTEST_GUILESS_MAIN(TestShowRequests)
 #include "tst_showrequests.moc"

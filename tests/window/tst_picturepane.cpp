@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +83,7 @@ public:
     }
 };
 
+#ifdef Q_OS_UNIX
 // Lets no file of the process grow past a size, as a full disk would, for
 // as long as it lives.
 class FileSizeLimit {
@@ -97,6 +100,7 @@ public:
 private:
     rlimit m_old{};
 };
+#endif
 
 } // namespace
 
@@ -306,7 +310,9 @@ void TestPicturePane::saveThenReloadGivesTheSamePixels() {
 void TestPicturePane::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<bool>("diskFull");
     QTest::newRow("a folder in the file's place") << false;
+#ifdef Q_OS_UNIX
     QTest::newRow("the disk fills up halfway") << true;
+#endif
 }
 
 void TestPicturePane::failedSaveKeepsTheOldFile() {
@@ -324,9 +330,11 @@ void TestPicturePane::failedSaveKeepsTheOldFile() {
     QTest::mouseClick(m.modeToggle, Qt::LeftButton);
     {
         // The new file would be some 60 kB; the old one is smaller.
+#ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(4096);
+#endif
         QTest::mouseClick(m.pictureSaveButton, Qt::LeftButton);
     }
 

@@ -2,9 +2,11 @@
 
 class QWidget;
 
-// The window states that Qt cannot ask for on X11. Each does nothing on any
-// other platform.
-namespace X11WindowState {
+// What the window needs of the window system beyond Qt's own flags: off the
+// task bar and on every workspace. On X11 the window manager is asked for
+// the states that Qt cannot ask for; on Windows the window is made a tool
+// window, which has no task bar button.
+namespace WindowState {
 
 // Keeps the window off the task bar and the pager, and puts it on every
 // workspace (a window manager without workspaces ignores that). Window
@@ -16,10 +18,10 @@ void prepareForMap(QWidget *window);
 // For a mapped window, which the window manager moves on request.
 
 // Whether the window is on the workspace the user is on: true where there
-// are no workspaces and on any other platform.
+// are no workspaces and on any platform but X11.
 bool onCurrentWorkspace(QWidget *window);
 // Asks the window manager to put the window on the workspace the user is
 // on, and on every workspace where it can.
 void bringToCurrentWorkspace(QWidget *window);
 
-} // namespace X11WindowState
+} // namespace WindowState

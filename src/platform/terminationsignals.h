@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// Turns the requests to end the program that come from outside the window
+// into a Qt signal on the GUI thread, so the window closes the same way as
+// when the window system closes it. On Linux: SIGTERM, SIGINT and SIGHUP. On
+// Windows: the end of the session (WM_ENDSESSION), after which the system
+// ends the process, and the events of a console the program is attached to
+// (Ctrl+C, Ctrl+Break, the console closed, log-off, shut-down).
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+signals:
+    // Where the system ends the process once the request is answered (the
+    // end of the session, a console closed), the request waits until the
+    // slots connected here have returned; connect the window's close()
+    // directly, so that the settings and the unsaved text are stored first.
+    void received();
+};

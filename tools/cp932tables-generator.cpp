@@ -1,0 +1,147 @@
+// Writes src/storage/cp932data.cpp, the memo codec's CP932 tables, from
+// glibc's CP932 converter: every byte alone, every pair after a lead byte and
+// every UTF-16 unit, asked once here so that no build asks its system at run
+// time. Run by tools/generate-cp932-tables.sh; tst_cp932glibc checks the
+// committed tables against glibc entry by entry.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iconv.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr uint16_t noCharacter = 0xFFFF;
+constexpr uint16_t noCode = 0xFFFF;
+constexpr int firstTrail = 0x40, lastTrail = 0xFC;
+
+class Converter {
+public:
+    Converter(const char *to, const char *from)
+        : m_cd(iconv_open(to, from)) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) {
+            std::fprintf(stderr, "glibc has no converter from %s to %s\n", from, to);
+            std::exit(1);
+        }
+    }
+    ~Converter() { iconv_close(m_cd); }
+
+    struct Result {
+        bool converted;
+        bool incomplete; // the input ends inside a character
+        std::vector<unsigned char> out;
+    };
+    // Converts the whole input into at most outSize bytes.
+    Result convert(const unsigned char *in, size_t inSize, size_t outSize) {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char *src = reinterpret_cast<char *>(const_cast<unsigned char *>(in));
+        size_t inLeft = inSize;
+        std::vector<unsigned char> buffer(outSize);
+        char *dst = reinterpret_cast<char *>(buffer.data());
+        size_t outLeft = outSize;
+        const bool converted = iconv(m_cd, &src, &inLeft, &dst, &outLeft) != size_t(-1);
+        const bool incomplete = !converted && errno == EINVAL;
+        buffer.resize(outSize - outLeft);
+        return {converted && inLeft == 0, incomplete, buffer};
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+// One UTF-16 unit out of a conversion to UTF-16LE, or nothing.
+std::optional<uint16_t> unitOf(const Converter::Result &r) {
+    if (!r.converted || r.out.size() != 2)
+        return std::nullopt;
+    return uint16_t(r.out[0] | r.out[1] << 8);
+}
+
+void printArray(const char *declaration, const std::vector<uint16_t> &values, int digits) {
+    std::printf("%s[] = {\n", declaration);
+    for (size_t i = 0; i < values.size(); ++i)
+        std::printf("0x%0*X,%s", digits, values[i], i % 12 == 11 ? "\n" : " ");
+    std::printf("};\n\n");
+}
+
+} // namespace
+
+int main() {
+    Converter decoder("UTF-16LE", "CP932");
+    Converter encoder("CP932", "UTF-16LE");
+
+    std::vector<uint16_t> singles(256, noCharacter);
+    std::vector<int> leads;
+    for (int b = 0; b < 256; ++b) {
+        const unsigned char byte = b;
+        const auto r = decoder.convert(&byte, 1, 2);
+        if (const auto unit = unitOf(r))
+            singles[b] = *unit;
+        else if (r.incomplete)
+            leads.push_back(b);
+    }
+
+    std::vector<uint16_t> pairs;
+    for (const int lead : leads) {
+        for (int trail = 0; trail < 256; ++trail) {
+            const unsigned char bytes[2] = {uint8_t(lead), uint8_t(trail)};
+            const auto unit = unitOf(decoder.convert(bytes, 2, 2));
+            const bool inRange = trail >= firstTrail && trail <= lastTrail;
+            if (unit && !inRange) {
+                std::fprintf(stderr, "glibc reads %02X %02X, outside the trail bytes\n", lead,
+                             trail);
+                return 1;
+            }
+            if (inRange)
+                pairs.push_back(unit.value_or(noCharacter));
+        }
+    }
+
+    // What the tables give without a list of exceptions: the first byte or
+    // pair, in byte order, that reads as the unit.
+    std::vector<uint16_t> inverse(0x10000, noCode);
+    for (int b = 0; b < 256; ++b)
+        if (singles[b] != noCharacter && inverse[singles[b]] == noCode)
+            inverse[singles[b]] = uint16_t(0x0100 | b);
+    const int rowLength = lastTrail - firstTrail + 1;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i] != noCharacter && inverse[pairs[i]] == noCode)
+            inverse[pairs[i]] = uint16_t(leads[i / rowLength] << 8 | (firstTrail + i % rowLength));
+
+    std::vector<uint16_t> exceptions;
+    for (int unit = 0; unit < 0x10000; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        const unsigned char in[2] = {uint8_t(unit), uint8_t(unit >> 8)};
+        const auto r = encoder.convert(in, 2, 2);
+        uint16_t code = noCode;
+        if (r.converted && r.out.size() == 1)
+            code = uint16_t(0x0100 | r.out[0]);
+        else if (r.converted && r.out.size() == 2)
+            code = uint16_t(r.out[0] << 8 | r.out[1]);
+        if (code != inverse[unit]) {
+            exceptions.push_back(uint16_t(unit));
+            exceptions.push_back(code);
+        }
+    }
+
+    std::vector<int> leadRows(256, -1);
+    for (size_t row = 0; row < leads.size(); ++row)
+        leadRows[leads[row]] = int(row);
+    std::printf("// Generated by tools/generate-cp932-tables.sh from glibc's CP932 converter.\n"
+                "// Do not edit: tst_cp932glibc checks every entry against glibc.\n\n"
+                "#include \"storage/cp932tables.h\"\n\n"
+                "namespace Cp932Tables {\n\n");
+    // The header gives each array's size, so a table of another size does
+    // not compile.
+    printArray("const char16_t singleByteUnits", singles, 4);
+    std::printf("const int8_t leadRows[] = {\n");
+    for (int b = 0; b < 256; ++b)
+        std::printf("%d,%s", leadRows[b], b % 16 == 15 ? "\n" : " ");
+    std::printf("};\n\n");
+    printArray("const char16_t pairUnits", pairs, 4);
+    printArray("const uint16_t encodeExceptions", exceptions, 4);
+    std::printf("} // namespace Cp932Tables\n");
+    return 0;
+}
