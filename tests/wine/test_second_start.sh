@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A second copy says so and ends, touching neither the first copy nor a
-# file; a copy that was killed leaves nothing that refuses the next start.
+# A second copy says so and ends, touching no file; it brings the first
+# copy back, hidden or not. A copy that was killed leaves nothing that
+# refuses the next start or the way back.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'memo' >"$memo_file"
@@ -8,16 +9,33 @@ printf 'memo' >"$memo_file"
 start_app
 first_pid=$app_pid
 before=$(ls -l --time-style=full-iso "$app_dir" | md5sum)
-"$wine64" "$app_dir/vlpad.exe" >"$work/second.log" 2>&1 &
-app_pid=$!
-answer_box Vellon "既に起動されています" Return
-wait_app_exit
+
+# Starts a second copy, answers its notice and waits for it to end.
+second_start() {
+    "$wine64" "$app_dir/vlpad.exe" >"$work/second.log" 2>&1 &
+    app_pid=$!
+    answer_box Vellon "既に起動されています" Return
+    wait_app_exit
+    app_pid=$first_pid
+}
+
+second_start
 expect_eq "$(ls -l --time-style=full-iso "$app_dir" | md5sum)" "$before" "the program's folder"
 [ -z "$(stored_setting size)" ] || fail "the second copy stored the settings"
-app_pid=$first_pid
 app_running || fail "the first copy ended"
+
+xdotool mousemove 600 400
+press Away
+wait_hidden Away
+second_start
+wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 start_app
-app_running || fail "the start after a killed copy was refused"
+first_pid=$app_pid
+press Away
+wait_hidden Away
+second_start
+wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
