@@ -27,13 +27,15 @@ private slots:
 
 namespace {
 
-// Runs act on the message box once it is open.
+// Runs act on the message box once it is open and has the keyboard: its
+// Alt shortcuts answer only from the active window, which a loaded machine
+// makes it some time after it is shown.
 void whenBoxOpens(const BoxAction &act) {
     auto *poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !box->isActiveWindow())
             return;
         poll->deleteLater();
         act(box);
