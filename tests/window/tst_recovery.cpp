@@ -148,7 +148,8 @@ void TestRecovery::leftCopyIsOffered() {
     QVERIFY(hiddenWhileAsked);
     QVERIFY(w.isVisible());
     QCOMPARE(memoText(w.controls().mainMemo), memo);
-    QCOMPARE(f.copyExists(), copyKept);
+    // The copy is removed on the writer's thread.
+    QTRY_COMPARE(f.copyExists(), copyKept);
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
     // Restored text is saved by Save, as typed text is.
     QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
