@@ -16,6 +16,7 @@ MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFil
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
+    , m_shownPath(memoPath)
     , m_record(record)
     , m_prompts(prompts) {
     m_settle.setSingleShot(true);
@@ -167,5 +168,5 @@ void MemoFileWatch::unreadable(const QString &reason) {
         return;
     m_record.unreadable = reason;
     m_prompts.tell(UserPrompts::fileFailureText(
-        QStringLiteral("テキストファイルを読み込めませんでした。"), m_memoPath, reason));
+        QStringLiteral("テキストファイルを読み込めませんでした。"), m_shownPath, reason));
 }

@@ -49,6 +49,8 @@ private:
 
     QPlainTextEdit *m_mainMemo;
     QString m_memoPath;
+    // The path as the start-up notice gives it (native separators on Windows).
+    QString m_shownPath;
     MemoFileRecord &m_record;
     HiddenPrompts &m_prompts;
     QFileSystemWatcher m_watcher;

@@ -85,7 +85,10 @@ class TestChangedElsewhere : public QObject {
 private slots:
     void followsAChangeWithoutEdits_data();
     void followsAChangeWithoutEdits();
+#ifdef Q_OS_UNIX
+    // A file replaced while another program holds it open, as POSIX allows.
     void followsAFileReplacedWhileTheOldOneIsOpen();
+#endif
     void followsWhileHiddenOrInPictureMode_data();
     void followsWhileHiddenOrInPictureMode();
     void ownSaveIsNoChange();
@@ -113,9 +116,12 @@ void TestChangedElsewhere::followsAChangeWithoutEdits_data() {
     QTest::newRow("written in place") << Change::InPlace << false;
     QTest::newRow("replaced by a rename") << Change::Rename << false;
     QTest::newRow("deleted and made again") << Change::DeleteAndCreate << false;
+#ifdef Q_OS_UNIX
+    // Symbolic links: on Windows QFile::link makes a shortcut file instead.
     QTest::newRow("a link's target written in place") << Change::InPlace << true;
     QTest::newRow("a link's target replaced by a rename") << Change::Rename << true;
     QTest::newRow("a link's target deleted and made again") << Change::DeleteAndCreate << true;
+#endif
 }
 
 // The memo takes the file's text as one step that Ctrl+Z takes back, keeps
@@ -169,6 +175,7 @@ void TestChangedElsewhere::followsAChangeWithoutEdits() {
 // The file replaced by a rename while another program still holds the old
 // one open (the old file is not gone, only unlinked): later writes to the
 // new file in place are followed too.
+#ifdef Q_OS_UNIX
 void TestChangedElsewhere::followsAFileReplacedWhileTheOldOneIsOpen() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
@@ -180,6 +187,7 @@ void TestChangedElsewhere::followsAFileReplacedWhileTheOldOneIsOpen() {
     changeFile(f.files.memoFile(), "then written in place", Change::InPlace);
     QTRY_COMPARE(memoText(mainMemo(w)), u"then written in place"_s);
 }
+#endif
 
 void TestChangedElsewhere::followsWhileHiddenOrInPictureMode_data() {
     QTest::addColumn<bool>("hidden");
@@ -363,8 +371,8 @@ void TestChangedElsewhere::unreadableAfterAChangeIsNeverReplaced() {
     QVERIFY(QFile::remove(f.files.memoFile()));
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
     QTRY_COMPARE(f.prompts.notices.size(), 1);
-    QVERIFY(f.prompts.notices[0].startsWith(u"テキストファイルを読み込めませんでした。\n"_s +
-                                            f.files.memoFile() + u"\n"_s));
+    QCOMPARE(f.prompts.notices[0].split(u'\n').mid(0, 2),
+             (QStringList{u"テキストファイルを読み込めませんでした。"_s, f.files.memoFile()}));
     QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
     QTest::qWait(300);
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
