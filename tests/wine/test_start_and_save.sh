@@ -9,12 +9,7 @@ install_app
 printf '\x83\x81\x83\x82\r\n' >"$memo_file" # "メモ" and a line end
 
 start_app
-expect_eq "$(window_position "$window")" "0 0" "window place"
-state=$(net_wm_state "$window")
-[[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "not above the others: $state"
-[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "has a task bar button: $state"
-extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
-[[ $extents == *"= 0, 0, 0, 0"* ]] || fail "the window has a caption or a frame from the window manager: $extents"
+expect_corner_window "$window"
 
 # Typed after the memo's text (Ctrl+End), then saved.
 text='メモ帳〜ー\¥テスト'

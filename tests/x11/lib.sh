@@ -208,6 +208,18 @@ window_size() {
 
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# expect_corner_window WINDOW: at the screen's top-left corner, above the
+# others, without a task bar button and without the window manager's frame.
+expect_corner_window() {
+    expect_eq "$(window_position "$1")" "0 0" "window place"
+    local state extents
+    state=$(net_wm_state "$1")
+    [[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "not above the others: $state"
+    [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "has a task bar button: $state"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ $extents == *"= 0, 0, 0, 0"* ]] || fail "the window manager decorates it: $extents"
+}
+
 # Clicks at a point of the memo window's client area, in pixels from the
 # client area's top-left corner (the frame is 3 pixels wide).
 click_client() { # click_client X Y [BUTTON]

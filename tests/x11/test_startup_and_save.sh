@@ -6,12 +6,7 @@ install_app
 printf '\x83\x81\x83\x82\r\n' >"$memo_file" # "メモ" and a line end
 
 start_app
-expect_eq "$(window_position "$window")" "0 0" "window place"
-state=$(net_wm_state "$window")
-[[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "not above the others: $state"
-[[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "has a task bar button: $state"
-extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
-[[ $extents == *"= 0, 0, 0, 0"* ]] || fail "the window manager decorates it: $extents"
+expect_corner_window "$window"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size' ||
     fail "the window can be resized"
 
