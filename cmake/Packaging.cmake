@@ -27,8 +27,7 @@ else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_PACKAGE_SECTION editors)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-One small window in the screen's top-left corner, above all other windows,
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "One small window in the screen's top-left corner, above all other windows,
 holds a main memo that is kept between runs, a scratch sub memo and a picture
 pane fed from the clipboard. It hides on request and comes back when the mouse
 pointer rests in the top-left corner of the screen. Its questions and notices
@@ -39,16 +38,21 @@ are Japanese, and its memo file is CP932 text.")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-ipafont-gothic, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 
-    # A Debian package carries its copyright and its changelog, compressed
-    # without a time stamp, among its documents.
+    # A Debian package carries its copyright and its changelog among its
+    # documents, and a manual page; the two are compressed without a time
+    # stamp, so that the same source makes the same package.
     configure_file(packaging/debian/changelog.in debian/changelog @ONLY)
     set(vlpad_changelog_gz ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+    set(vlpad_manual_gz ${CMAKE_BINARY_DIR}/vlpad.1.gz)
     add_custom_command(OUTPUT ${vlpad_changelog_gz}
         COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/debian/changelog > ${vlpad_changelog_gz}
-        DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog
-        COMMENT "Compressing the Debian changelog")
-    add_custom_target(debian_changelog ALL DEPENDS ${vlpad_changelog_gz})
+        DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+    add_custom_command(OUTPUT ${vlpad_manual_gz}
+        COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/vlpad.1 > ${vlpad_manual_gz}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/vlpad.1)
+    add_custom_target(compressed_documents ALL DEPENDS ${vlpad_changelog_gz} ${vlpad_manual_gz})
     install(FILES ${vlpad_changelog_gz} packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${vlpad_manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
