@@ -39,9 +39,11 @@ for size in 1 10 50; do
     "$tools/memo-generator" $((size * mib)) "$work/memos/${size}mb.txt"
 done
 
-# Each memo pad case gets its own program folder with its memo beside it.
+# Each memo pad case gets its own program folder (the install's bin) with
+# its memo beside it.
 for c in none 1mb 10mb save keys; do
-    cmake --install "$build" --prefix "$work/app-$c" >/dev/null
+    cmake --install "$build" --prefix "$work/prefix-$c" >/dev/null
+    mv "$work/prefix-$c/bin" "$work/app-$c"
 done
 cp "$work/memos/1mb.txt" "$work/app-1mb/_vl.txt"
 cp "$work/memos/10mb.txt" "$work/app-10mb/_vl.txt"

@@ -1,6 +1,6 @@
 # The Windows release: `cmake --install` puts vlpad.exe into the prefix with
-# what it loads beside it, and the target release_zip packs that folder into
-# vlpad-windows-x64.zip in the build folder. Unpacked anywhere, the program
+# what it loads beside it, and CPack's ZIP generator (cmake/Packaging.cmake)
+# packs that folder into vlpad-windows-x64.zip in the build folder. Unpacked anywhere, the program
 # finds Qt's DLLs and the mingw-w64 runtime beside itself, Qt's plugins in
 # the folders below it that Qt looks in, and Qt's Japanese texts in
 # translations, where Qt puts its translations folder when its DLLs lie
@@ -41,13 +41,3 @@ install(CODE "
     set(vlpad_strip \"${CMAKE_STRIP}\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-windows-dlls.cmake)
-
-set(vlpad_zip ${CMAKE_BINARY_DIR}/vlpad-windows-x64.zip)
-set(vlpad_zip_stage ${CMAKE_BINARY_DIR}/release)
-add_custom_target(release_zip
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${vlpad_zip_stage} ${vlpad_zip}
-    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --strip --prefix ${vlpad_zip_stage}/vlpad
-    COMMAND ${CMAKE_COMMAND} -E chdir ${vlpad_zip_stage} ${CMAKE_COMMAND} -E tar cf ${vlpad_zip} --format=zip vlpad
-    COMMENT "Packing the Windows release into ${vlpad_zip}"
-    VERBATIM)
-add_dependencies(release_zip vlpad)

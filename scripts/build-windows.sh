@@ -3,27 +3,22 @@
 # installs what is missing from Debian, builds the part of Qt the memo pad
 # needs once into a cache outside the checkout (scripts/windows-qt.sh),
 # cross-compiles the memo pad with mingw-w64 in build-windows (or
-# VLPAD_WINDOWS_BUILD_DIR) and packs vlpad.exe with what it loads. With
-# --test it builds the tests too, which scripts/test.sh runs under Wine.
+# VLPAD_WINDOWS_BUILD_DIR) from the windows preset and packs vlpad.exe with
+# what it loads by CPack's ZIP generator. With --test it builds the tests
+# too, which scripts/test.sh runs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-translations-l10n dpkg-dev xz-utils
-    wine wine64)
-testing=OFF
 case "${1:-}" in
-"") ;;
---test)
-    testing=ON
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip)
-    ;;
+"") testing=OFF provision=--windows ;;
+--test) testing=ON provision=--windows-test ;;
 *) echo "usage: scripts/build-windows.sh [--test]" >&2 && exit 2 ;;
 esac
-scripts/install-packages.sh "${packages[@]}"
-qt=$(scripts/windows-qt.sh)
+scripts/provision.sh "$provision"
+VLPAD_WINDOWS_QT=$(scripts/windows-qt.sh)
+export VLPAD_WINDOWS_QT
 
 build_dir="${VLPAD_WINDOWS_BUILD_DIR:-build-windows}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" >/dev/null
+cmake --preset windows -B "$build_dir" -DBUILD_TESTING="$testing" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
-cmake --build "$build_dir" --target release_zip >/dev/null
+(cd "$build_dir" && cpack -G ZIP >/dev/null)
 echo "$build_dir/vlpad-windows-x64.zip"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the memo pad and runs every test: the unit and in-process window
-# tests, and the tests of the installed program on a private X server. Then
+# tests, the tests of the installed program on a private X server, and the
+# Debian package's, which makes it with scripts/package.sh. Then
 # runs the unit and window tests again, built with clang under the
 # sanitizers, builds the Windows release and runs its tests under Wine, and
 # checks the source's formatting. Arguments go to every ctest run. Every
@@ -11,7 +12,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 build_dir="${VLPAD_BUILD_DIR:-build}"
 failed=()
-scripts/with-x.sh ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@" ||
+# The Debian package is made and checked among them (label package).
+scripts/with-x.sh ctest --preset all --test-dir "$build_dir" --parallel "$(nproc)" "$@" ||
     failed+=("tests")
 # The in-process test of the X server's clipboard needs a server there too.
 VLPAD_BUILD_DIR="$build_dir" scripts/with-x.sh scripts/test-sanitized.sh "$@" ||
@@ -19,8 +21,8 @@ VLPAD_BUILD_DIR="$build_dir" scripts/with-x.sh scripts/test-sanitized.sh "$@" ||
 # The Windows build's unit and window tests, and the release zip's program
 # on the X server, compared with the Linux build.
 if scripts/build-windows.sh --test; then
-    VLPAD_BUILD_DIR="$(realpath "$build_dir")" scripts/with-x.sh ctest \
-        --test-dir "${VLPAD_WINDOWS_BUILD_DIR:-build-windows}" --output-on-failure --parallel "$(nproc)" "$@" ||
+    VLPAD_BUILD_DIR="$(realpath "$build_dir")" scripts/with-x.sh ctest --preset windows \
+        --test-dir "${VLPAD_WINDOWS_BUILD_DIR:-build-windows}" --parallel "$(nproc)" "$@" ||
         failed+=("Windows tests")
 else
     failed+=("Windows build")

@@ -59,8 +59,11 @@ int main(int argc, char *argv[]) {
     // The X server's or Windows' clipboard, asked without waiting on the GUI
     // thread for its owner; Qt's elsewhere.
     const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
-    MemoPad pad(AppFiles::besideExecutable(), StoredSettings::forUser(),
-                RecoveryFile::defaultFolder(), *clipboard, prompts);
+    // Where the memo file and the picture file are kept is chosen once, here:
+    // beside the program, or in the user's folder where the program's folder
+    // is not the user's.
+    MemoPad pad(AppFiles::choose(AppFiles::programFolder(), AppFiles::userFolder()),
+                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, prompts);
     prompts.setWindow(&pad.window());
     QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;

@@ -2,6 +2,7 @@
 
 #include "layout/twips.h"
 #include "platform/windowstate.h"
+#include "window/columntooltips.h"
 #include "window/memofocus.h"
 #include "window/picturepane.h"
 #include "window/topmost.h"
@@ -12,7 +13,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <qdrawutil.h>
 
 namespace {
@@ -42,6 +46,11 @@ MemoWindow::MemoWindow(QWidget *parent)
     m_controls = WindowControls::build(this, m_client);
     m_memoFocus =
         new MemoFocus({m_controls.mainMemo, m_controls.subMemo}, m_controls.picturePane, this);
+    const WindowControls &c = m_controls;
+    new ColumnToolTips(QList<QWidget *>{c.menuButton, c.saveButton, c.endButton, c.awayButton,
+                                        c.modeToggle, c.clipButton, c.pictureSaveButton, c.fontBar,
+                                        c.sizeBar, c.splitBar},
+                       QList<QWidget *>{c.mainMemo, c.subMemo}, this);
     setOuterSizeTwips(designClientWidth + 2 * frameWidth * Twips::perPixel,
                       designClientHeight + 2 * frameWidth * Twips::perPixel);
 }

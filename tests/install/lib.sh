@@ -10,6 +10,8 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_DATA_HOME XDG_CONFIG_HOME VLPAD_PREFIX
 trap 'rm -rf "$work"' EXIT
+# The desktop's ID, which names the entries and the icon.
+app_id=io.github.vlpad.vlpad
 
 fail() {
     echo "FAIL: $*" >&2

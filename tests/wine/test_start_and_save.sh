@@ -25,8 +25,8 @@ app_running || fail "Save ended the program"
 kill -9 "$app_pid"
 
 # The Linux build, given the same memo file and the same text.
-linux_dir="$work/linux"
-cmake --install "$VLPAD_BUILD_DIR" --prefix "$linux_dir" >/dev/null
+linux_dir="$work/linux/bin"
+cmake --install "$VLPAD_BUILD_DIR" --prefix "$work/linux" >/dev/null
 printf '\x83\x81\x83\x82\r\n' >"$linux_dir/_vl.txt"
 linux_app=yes
 "$linux_dir/vlpad" >"$work/linux.log" 2>&1 &

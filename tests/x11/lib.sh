@@ -7,7 +7,9 @@ set -euo pipefail
 : "${DISPLAY:?an X server}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vlpad-x11.XXXXXX")
-app_dir="$work/app"
+# The program's folder: bin of the prefix the tests install into.
+install_prefix="$work/app"
+app_dir="$install_prefix/bin"
 app_pid=""
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
@@ -74,7 +76,7 @@ expect_eq() { # expect_eq ACTUAL EXPECTED WHAT
 }
 
 install_app() {
-    cmake --install "$VLPAD_BUILD_DIR" --prefix "$app_dir" >/dev/null
+    cmake --install "$VLPAD_BUILD_DIR" --prefix "$install_prefix" >/dev/null
 }
 
 # xdotool ends on an X error when a window it asks about goes away between two

@@ -5,9 +5,13 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 prepare_user
-# No memo file, and the program's folder stays root's or loses its write
-# permission: the memo file cannot be made.
-[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir"
+# No memo file, and neither the program's folder nor the user's data folder,
+# where the memo pad then keeps it, takes a new file (both stay root's or
+# lose their write permission): the memo file cannot be made.
+memo_dir="$user_home/.local/share/vlpad"
+memo_file="$memo_dir/_vl.txt"
+mkdir -p "$memo_dir"
+[ "$(id -u)" -eq 0 ] || chmod a-w "$app_dir" "$memo_dir"
 start_session_bus
 start_app_as_user "$bus" LANG=ja_JP.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 
@@ -39,9 +43,9 @@ press Save
 expect_reason '許可されていません'
 
 if [ "$(id -u)" -eq 0 ]; then
-    chown 65534:65534 "$app_dir"
+    chown 65534:65534 "$memo_dir"
 else
-    chmod u+w "$app_dir"
+    chmod u+w "$memo_dir"
 fi
 # A memo larger than the limit, which still lets the suite's box probe write
 # down the notice.
@@ -53,3 +57,4 @@ press Save
 expect_reason 'ファイルが大きすぎます'
 app_running || fail "the failed saves ended the program"
 [ ! -e "$memo_file" ] || fail "a failed save left a memo file: $(file_bytes "$memo_file")"
+[ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"

@@ -56,7 +56,7 @@ wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$picture_file' 2>/dev/null)
     fail "G-Save did not write the picture file"
 expect_same_file "$picture_file" "$picture_inode" "the picture file"
 no_notice || fail "a notice came after a G-Save that went through"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
 xdotool key ctrl+q
 wait_app_exit
 expect_eq "$app_status" 0 "exit status"
@@ -73,5 +73,5 @@ $memo_file" "the notice of a memo file that cannot be written"
 cmp -s "$memo_file" "$work/before" || fail "a memo file that cannot be written changed"
 key_in_box "$box" Return
 app_running || fail "the failed save ended the program"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
 [ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"

@@ -21,7 +21,7 @@ box=$(expect_box Vellon "テキストを保存できませんでした。
 $memo_file
 $too_large")
 cmp -s "$memo_file" "$work/old" || fail "the old memo file changed"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
 key_in_box "$box" Return
 app_running || fail "the failed save ended the program"
 
@@ -45,7 +45,7 @@ box=$(expect_box Vellon "画像を保存できませんでした。
 $picture_file
 $too_large")
 cmp -s "$picture_file" "$work/old.bmp" || fail "the old picture file changed"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
 key_in_box "$box" Return
 prlimit --pid "$app_pid" --fsize=unlimited:
 press G-Save

@@ -13,7 +13,8 @@ declare -A side_display side_pid side_window
 for side in a b; do
     mkdir -p "$work/$side/sync" "$work/$side/home" "$work/$side/run" "$work/$side/boxes"
     chmod 700 "$work/$side/run"
-    cmake --install "$VLPAD_BUILD_DIR" --prefix "$work/$side/app" >/dev/null
+    cmake --install "$VLPAD_BUILD_DIR" --prefix "$work/$side/prefix" >/dev/null
+    mv "$work/$side/prefix/bin" "$work/$side/app"
 done
 start_sync_pair "$work/a/sync" "$work/b/sync"
 printf 'shared' >"$work/a/sync/_vl.txt"

@@ -25,5 +25,5 @@ $memo_file
 $reason" Return
 app_running || fail "the failed save ended the program"
 expect_eq "$(cat "$memo_file")" "$(printf 'old\r')" "the memo file"
-expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt share vlpad " "files beside the program"
+expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.txt vlpad " "files beside the program"
 [ "$(id -u)" -eq 0 ] || chmod u+w "$app_dir"
