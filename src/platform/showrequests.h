@@ -45,9 +45,9 @@ public:
 signals:
     // A second start asked for the window.
     void showRequested();
-    // What kept a sender from being heard (more senders at once than are
-    // served, no descriptors left, a sender that is not ours): each kind
-    // is told once, so that a flood leaves a line and not a flood.
+    // What kept a sender on Linux from being heard (more senders at once
+    // than are served, no descriptors left, a sender that is not ours):
+    // each kind is told once, so that a flood leaves a line, not a flood.
     void trouble(const QString &what);
 
 private:
