@@ -100,7 +100,7 @@ bool sendAll(int fd, QByteArrayView bytes) {
 // has taken too long.
 class Sender : public QObject {
 public:
-    enum Verdict { Ours, NotOurs, Silent };
+    enum class Verdict { Ours, NotOurs, Silent };
 
     Sender(int fd, std::function<void(Verdict)> done, QObject *parent)
         : QObject(parent)
@@ -109,7 +109,7 @@ public:
         , m_done(std::move(done)) {
         connect(&m_notifier, &QSocketNotifier::activated, this, &Sender::readSome);
         m_deadline.setSingleShot(true);
-        connect(&m_deadline, &QTimer::timeout, this, [this] { finish(Silent); });
+        connect(&m_deadline, &QTimer::timeout, this, [this] { finish(Verdict::Silent); });
         m_deadline.start(senderTimeoutMs);
     }
     ~Sender() override { close(); }
@@ -124,16 +124,16 @@ private:
         const ssize_t got = ::recv(m_fd, buffer, sizeof buffer - size_t(m_received.size()), 0);
         if (got < 0) {
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                finish(NotOurs);
+                finish(Verdict::NotOurs);
             return;
         }
         if (got == 0) {
-            finish(m_received == showMessage ? Ours : NotOurs);
+            finish(m_received == showMessage ? Verdict::Ours : Verdict::NotOurs);
             return;
         }
         m_received.append(buffer, got);
         if (!showMessage.startsWith(m_received))
-            finish(NotOurs);
+            finish(Verdict::NotOurs);
     }
 
     void finish(Verdict verdict) {
@@ -239,14 +239,14 @@ private:
             m_notifier.setEnabled(true);
         }
         switch (verdict) {
-        case Sender::Ours:
+        case Sender::Verdict::Ours:
             emit m_owner->showRequested();
             break;
-        case Sender::NotOurs:
+        case Sender::Verdict::NotOurs:
             tellOnce(NotOurs, QStringLiteral("Show requests: a sender that sent something other "
                                              "than a show request was dropped"));
             break;
-        case Sender::Silent:
+        case Sender::Verdict::Silent:
             tellOnce(Silent, QStringLiteral("Show requests: a sender that sent no whole request "
                                             "within %1 ms was dropped")
                                  .arg(senderTimeoutMs));

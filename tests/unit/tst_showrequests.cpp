@@ -191,16 +191,16 @@ int listenWithFewDescriptors(const QString &name, int spare) {
     char *argv[] = {program, nullptr};
     QCoreApplication app(argc, argv);
     ShowRequests running;
-    QObject::connect(&running, &ShowRequests::showRequested, [] {
-        std::printf("shown\n");
-        std::fflush(stdout);
-    });
     QObject::connect(&running, &ShowRequests::trouble, [](const QString &what) {
         std::fprintf(stderr, "%s\n", qPrintable(what));
         std::fflush(stderr);
     });
     if (!running.listen(name))
         return 2;
+    // One request while descriptors are plenty: the sanitizers check a type
+    // the first time they meet it, through a pipe of their own.
+    if (!requestFromElsewhere(name))
+        return 3;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[64];
@@ -221,7 +221,11 @@ int listenWithFewDescriptors(const QString &name, int spare) {
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = rlim_t(highest + 1 + spare);
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return 3;
+        return 4;
+    QObject::connect(&running, &ShowRequests::showRequested, [] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
     std::printf("listening\n");
     std::fflush(stdout);
     return app.exec();
