@@ -1,10 +1,10 @@
 #include "app/memopad.h"
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
-#include "app/showrequests.h"
-#include "app/singleinstance.h"
 #include "app/unexpectedexit.h"
+#include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
+#include "platform/showrequests.h"
 #include "platform/terminationsignals.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
@@ -41,8 +41,9 @@ int main(int argc, char *argv[]) {
     CaretBlink caretBlink;
 
     MessageBoxPrompts prompts;
-    SingleInstance instance(SingleInstance::defaultLockPath());
-    if (!instance.acquire()) {
+    InstanceLock instance(InstanceLock::defaultName());
+    const InstanceLock::Result lock = instance.acquire();
+    if (lock == InstanceLock::HeldElsewhere) {
         // The running copy shows itself; the notice says why this one ends.
         // Closing the notice leaves the keyboard where the window manager
         // likes, so the running copy is asked once more to take it.
@@ -51,10 +52,17 @@ int main(int argc, char *argv[]) {
         ShowRequests::request(ShowRequests::defaultName());
         return 0;
     }
+    // A lock that cannot be made says nothing of another copy: refusing
+    // would leave the user no memo pad, with a notice that is not true.
+    if (lock == InstanceLock::Unavailable)
+        qCWarning(lcVlpad).noquote()
+            << "Running without the single-instance lock:" << instance.errorString();
     ShowRequests showRequests;
+    QObject::connect(&showRequests, &ShowRequests::trouble,
+                     [](const QString &what) { qCWarning(lcVlpad).noquote() << what; });
     if (!showRequests.listen(ShowRequests::defaultName()))
-        qCWarning(lcVlpad).noquote() << "A second start cannot bring this copy back: no socket at"
-                                     << ShowRequests::defaultName();
+        qCWarning(lcVlpad).noquote()
+            << "A second start cannot bring this copy back:" << showRequests.errorString();
 
     // The X server's or Windows' clipboard, asked without waiting on the GUI
     // thread for its owner; Qt's elsewhere.

@@ -1,4 +1,3 @@
-#include "app/singleinstance.h"
 #include "commands/memofilecommands.h"
 #include "memowindowfixture.h"
 #include "storage/recoveryfile.h"
@@ -40,7 +39,6 @@ private slots:
     void toldToEndDuringAStartUpBox_data();
     void toldToEndDuringAStartUpBox();
     void windowIsShownOnceAtItsStoredSize();
-    void secondInstanceIsRefused();
     void topMostModes_data();
     void topMostModes();
 };
@@ -372,15 +370,6 @@ void TestStartupShutdown::windowIsShownOnceAtItsStoredSize() {
     // Step 3 is larger than the window as it is made.
     MemoWindowFixture design;
     QVERIFY(w.width() > design.create().width());
-}
-
-void TestStartupShutdown::secondInstanceIsRefused() {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath(u"vlpad.lock"_s);
-    SingleInstance first(lock);
-    QVERIFY(first.acquire());
-    SingleInstance second(lock);
-    QVERIFY(!second.acquire());
 }
 
 void TestStartupShutdown::topMostModes_data() {

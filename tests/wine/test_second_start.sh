@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A second copy says so and ends, touching no file; it brings the first
-# copy back, hidden or not. A copy that was killed leaves nothing that
-# refuses the next start or the way back.
+# copy back, hidden or not. A copy that was killed, also with the Wine
+# server after it, leaves nothing that refuses the next start or the way
+# back.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'memo' >"$memo_file"
@@ -39,3 +40,22 @@ press Away
 wait_hidden Away
 second_start
 wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
+
+# Killed with unsaved text, and the Wine server ended too, as a reboot ends
+# Windows: Wine then gives the next process the ids it gave before. The next
+# start starts, offers the text and can be brought back in turn.
+click_client 120 60
+paste_text 'unsaved '
+wait_until 10 bash -c "[ -n \"\$(ls -A '$recovery_dir' 2>/dev/null)\" ]" || fail "no recovery copy after typing"
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+wineserver -k
+wineserver -w
+start_app
+answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Return # はい
+wait_until 5 window_mapped || fail "the window is not shown after the question"
+first_pid=$app_pid
+press Away
+wait_hidden Away
+second_start
+wait_until 5 window_mapped || fail "a second start did not bring back a copy started after the Wine server ended"
