@@ -134,7 +134,7 @@ void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
     const StoredSettings settings(path);
     QCOMPARE(settings.read().size, 1);
     QCOMPARE(settings.read().font, 9);
-    QVERIFY(settings.read().whyDefaults.contains(path));
+    QVERIFY(settings.read().whyDefaults.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(settings.write(4, 20), QString());
     QVERIFY(QFileInfo(path).size() < 100);
     QCOMPARE(StoredSettings(path).read().size, 4);
