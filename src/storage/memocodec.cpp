@@ -95,19 +95,46 @@ private:
     std::vector<Met> m_byCode;
 };
 
+// Counts, for decodeCp932(), the codes of characters with twins.
+class TwinCounter {
+public:
+    TwinCounter(TwinsMet &met, const char16_t *text)
+        : m_met(met)
+        , m_text(text) {}
+    // Cp932Tables::pairUnits with noCharacter for each of those codes.
+    const char16_t *pairs() const { return m_table.pairUnitsOfOneCode.data(); }
+    // The character of a pair that pairs() left out, counted with at, the
+    // place in the text where it goes; else noCharacter. Out of the loop,
+    // which keeps fewer values at hand for it.
+    [[gnu::noinline]] char16_t take(int row, unsigned char trail, const char16_t *at) {
+        if (!(m_table.rowsWithTwins >> row & 1))
+            return Cp932Tables::noCharacter;
+        const int code = m_table.codeAt(row, trail);
+        if (code < 0)
+            return Cp932Tables::noCharacter;
+        m_met.met(code, at - m_text);
+        return m_table.codes[code].twin.unit;
+    }
+
+private:
+    const Cp932Twins::Table &m_table = Cp932Twins::table();
+    TwinsMet &m_met;
+    const char16_t *m_text;
+};
+
 // With twins, also counts the codes of characters with twins. That costs
 // the common path nothing: the pairs are looked up in a table without those
 // codes, so each takes the way of a pair that reads as nothing, and is told
 // apart there.
-template <bool seeTwins> QString decodeCp932(QByteArrayView bytes, TwinsMet *twins = nullptr) {
+template <bool countTwins> QString decodeCp932(QByteArrayView bytes, TwinsMet *twins = nullptr) {
     const SingleBytes &single = singleBytes();
-    const Cp932Twins::Table *twinTable = seeTwins ? &Cp932Twins::table() : nullptr;
-    const char16_t *pairs =
-        seeTwins ? twinTable->pairUnitsOfOneCode.data() : Cp932Tables::pairUnits;
     // Every byte yields at most one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *const start = reinterpret_cast<char16_t *>(text.data());
-    char16_t *out = start;
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    std::optional<TwinCounter> counter;
+    if constexpr (countTwins)
+        counter.emplace(*twins, out);
+    const char16_t *pairs = countTwins ? counter->pairs() : Cp932Tables::pairUnits;
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = in + bytes.size();
     while (in != end) {
@@ -121,22 +148,15 @@ template <bool seeTwins> QString decodeCp932(QByteArrayView bytes, TwinsMet *twi
         // Cp932Tables::pair() with the row that the byte's entry holds.
         if (const int row = single.leadRow[b]; row >= 0 && in != end) {
             const unsigned trail = unsigned(*in) - Cp932Tables::firstTrailByte;
-            const bool isTrail = trail < unsigned(Cp932Tables::trailByteCount);
-            const char16_t unit = isTrail ? pairs[row * Cp932Tables::trailByteCount + int(trail)]
-                                          : Cp932Tables::noCharacter;
-            if (unit != Cp932Tables::noCharacter) {
-                *out++ = unit;
-                ++in;
-                continue;
-            }
-            if constexpr (seeTwins) {
-                if (isTrail && twinTable->rowsWithTwins >> row & 1) {
-                    if (const int code = twinTable->codeAt(row, *in); code >= 0) {
-                        twins->met(code, out - start);
-                        *out++ = twinTable->codes[code].twin.unit;
-                        ++in;
-                        continue;
-                    }
+            if (trail < unsigned(Cp932Tables::trailByteCount)) {
+                char16_t unit = pairs[row * Cp932Tables::trailByteCount + int(trail)];
+                if constexpr (countTwins)
+                    if (unit == Cp932Tables::noCharacter)
+                        unit = counter->take(row, *in, out);
+                if (unit != Cp932Tables::noCharacter) {
+                    *out++ = unit;
+                    ++in;
+                    continue;
                 }
             }
         }
@@ -146,7 +166,7 @@ template <bool seeTwins> QString decodeCp932(QByteArrayView bytes, TwinsMet *twi
         if (isStrayByte(QChar(single.unit[b])) && isLeadByte(b) && in != end && isTrailByte(*in))
             *out++ = strayByte(*in++).unicode();
     }
-    text.truncate(out - start);
+    text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
     return text;
 }
 
