@@ -1,13 +1,13 @@
 #include "memoproperties.h"
 
+#include "storage/cp932tables.h"
 #include "storage/memocodec.h"
 #include "storage/memofile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSet>
+#include <QHash>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,36 +36,41 @@ QByteArray withCrLf(QByteArrayView bytes) {
     return out;
 }
 
-// NEC row 13 and the IBM extensions (rows 89 to 92 and 115 to 119) repeat
-// characters that have another code too; like Windows, the codec writes each
-// character with one code of its own, so such a file comes back with the
-// twin code. The characters that two codes decode to, found by decoding every
-// byte and byte pair.
-const QSet<QChar> &charactersWithTwoCodes() {
-    static const QSet<QChar> twins = [] {
-        QSet<QChar> seen;
-        QSet<QChar> twice;
-        auto see = [&](QByteArrayView code) {
-            const QString decoded = MemoCodec::decode(code);
-            // CR and LF both load as a line break: withCrLf() covers them.
-            if (decoded.size() != 1 || decoded[0] == u'\n' || MemoCodec::isStrayByte(decoded[0]))
-                return;
-            if (seen.contains(decoded[0]))
-                twice.insert(decoded[0]);
-            seen.insert(decoded[0]);
-        };
-        for (int code = 0; code < 0x10000; ++code) {
-            const char bytes[2] = {char(code >> 8), char(code & 0xFF)};
-            see(code < 0x100 ? QByteArrayView(bytes + 1, 1) : QByteArrayView(bytes, 2));
+// Whether bytes, read as CP932, hold some character in more than one form:
+// NEC's row 13 and the IBM extensions repeat characters of other codes, and
+// a file made elsewhere may use either. Read here on its own, from the
+// tables, the way the codec pairs bytes: a lead byte and the next one form a
+// pair where they form a character, else a lead byte takes a trail byte
+// with it as stray bytes.
+bool holdsACharacterInTwoForms(QByteArrayView bytes) {
+    if (MemoCodec::encodingOf(bytes) != MemoCodec::Encoding::Cp932)
+        return false;
+    QHash<char16_t, uint16_t> formOf;
+    auto isTrail = [](unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char b = bytes[i];
+        const bool hasNext = i + 1 < bytes.size();
+        const unsigned char next = hasNext ? bytes[i + 1] : 0;
+        char16_t unit = Cp932Tables::singleByteUnits[b];
+        uint16_t code = 0x0100 | b;
+        if (Cp932Tables::isLeadByte(b) && hasNext) {
+            if (const char16_t pair = Cp932Tables::pair(b, next);
+                pair != Cp932Tables::noCharacter) {
+                unit = pair;
+                code = uint16_t(b << 8 | next);
+            } else if (isTrail(next)) {
+                i += 2;
+                continue;
+            }
         }
-        return twice;
-    }();
-    return twins;
-}
-
-bool hasCharacterWithTwoCodes(const QString &memo) {
-    const QSet<QChar> &twins = charactersWithTwoCodes();
-    return std::any_of(memo.begin(), memo.end(), [&](QChar c) { return twins.contains(c); });
+        i += code > 0x01FF ? 2 : 1;
+        if (unit == Cp932Tables::noCharacter || unit == u'\r' || unit == u'\n')
+            continue;
+        if (const auto seen = formOf.constFind(unit); seen != formOf.cend() && *seen != code)
+            return true;
+        formOf.insert(unit, code);
+    }
+    return false;
 }
 
 // Every surrogate is a stray byte or half of a whole character.
@@ -93,11 +98,11 @@ QByteArray readFile(const QString &path) {
 // where it was typed; where the file keeps its encoding, every other byte of
 // it stays as it was; and a CP932 file becomes UTF-8 only for a character
 // that CP932 cannot hold or one typed after a stray byte.
-void checkTypedCharacter(QByteArrayView bytes, const QString &memo, const QString &typed,
-                         bool atEnd) {
+void checkTypedCharacter(QByteArrayView bytes, const QString &memo,
+                         const MemoCodec::TwinForms &forms, const QString &typed, bool atEnd) {
     const MemoCodec::Encoding encoding = MemoCodec::encodingOf(bytes);
     const QString edited = atEnd ? memo + typed : typed + memo;
-    const QByteArray saved = MemoCodec::encode(edited, encoding);
+    const QByteArray saved = MemoCodec::encode(edited, encoding, forms);
     const QString loaded = MemoCodec::decode(saved);
     if (atEnd ? !loaded.endsWith(typed) : !loaded.startsWith(typed))
         broken("a typed character is never lost");
@@ -106,7 +111,7 @@ void checkTypedCharacter(QByteArrayView bytes, const QString &memo, const QStrin
         const QByteArray typedBytes = utf8 ? typed.toUtf8() : *MemoCodec::encodeCp932(typed);
         QByteArray expected = withCrLf(bytes);
         expected.insert(atEnd ? expected.size() : utf8 ? 3 : 0, typedBytes);
-        if (!hasCharacterWithTwoCodes(memo) && saved != expected)
+        if (!holdsACharacterInTwoForms(bytes) && saved != expected)
             broken("typing a character changes no other byte of the file");
     } else if (utf8) {
         broken("a UTF-8 file stays UTF-8");
@@ -121,24 +126,31 @@ void checkTypedCharacter(QByteArrayView bytes, const QString &memo, const QStrin
 void checkMemoBytes(const uint8_t *data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const MemoCodec::Encoding encoding = MemoCodec::encodingOf(bytes);
-    const QString memo = MemoCodec::decode(bytes);
+    MemoCodec::TwinForms forms;
+    const QString memo = MemoCodec::decode(bytes, &forms);
+    if (memo != MemoCodec::decode(bytes))
+        broken("the forms a file holds change nothing of its text");
     if (memo.contains(u'\r'))
         broken("a loaded memo holds no CR");
     if (hasHalfCharacter(memo))
         broken("decoding gives whole characters and stray bytes");
-    const QByteArray saved = MemoCodec::encode(memo, encoding);
+    const QByteArray saved = MemoCodec::encode(memo, encoding, forms);
     if (MemoCodec::decode(saved) != memo)
         broken("a saved memo loads as it was");
-    if (MemoCodec::encode(MemoCodec::decode(saved), MemoCodec::encodingOf(saved)) != saved)
+    MemoCodec::TwinForms savedForms;
+    const QString savedMemo = MemoCodec::decode(saved, &savedForms);
+    if (MemoCodec::encode(savedMemo, MemoCodec::encodingOf(saved), savedForms) != saved)
         broken("saving a saved memo again changes nothing");
-    // Stray bytes included; line ends become CR LF.
-    const bool byteForByte =
-        encoding == MemoCodec::Encoding::Utf8WithByteOrderMark || !hasCharacterWithTwoCodes(memo);
-    if (byteForByte && saved != withCrLf(bytes))
+    // Stray bytes and the forms of characters with several codes included;
+    // line ends become CR LF. A character that the file holds in more than
+    // one form is written in one.
+    if (!holdsACharacterInTwoForms(bytes) && saved != withCrLf(bytes))
         broken("a file is written back byte for byte");
+    if (holdsACharacterInTwoForms(saved))
+        broken("a character is written in one form throughout");
     for (const QString &typed : {u"x"_s, u"\u3042"_s, u"\U0001F600"_s})
         for (const bool atEnd : {false, true})
-            checkTypedCharacter(bytes, memo, typed, atEnd);
+            checkTypedCharacter(bytes, memo, forms, typed, atEnd);
 
     // A memo file made by a plain write, as the user's are: one that
     // QTemporaryFile made cannot be replaced under Wine ("Access denied").
@@ -149,9 +161,9 @@ void checkMemoBytes(const uint8_t *data, size_t size) {
         broken("the fuzzer can write its temporary file");
     file.close();
     const MemoFile::Loaded loaded = MemoFile::load(file.fileName());
-    if (!loaded.failure.isEmpty() || loaded.text != memo)
+    if (!loaded.failure.isEmpty() || loaded.text != memo || loaded.twinForms != forms)
         broken("the memo file loads what the codec decodes");
-    if (!MemoFile::save(file.fileName(), loaded.text).isEmpty() ||
+    if (!MemoFile::save(file.fileName(), loaded.text, loaded.twinForms).isEmpty() ||
         readFile(file.fileName()) != saved)
         broken("the memo file is saved in its own encoding");
 }

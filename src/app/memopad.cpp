@@ -108,7 +108,11 @@ void MemoPad::buildSubsystems() {
 
 void MemoPad::start() {
     m_window.moveToCorner();
-    m_layout->applyStored(m_settings.size(), m_settings.font());
+    const StoredSettings::Values stored = m_settings.read();
+    if (!stored.whyDefaults.isEmpty())
+        qCWarning(lcVlpad).noquote()
+            << "The size step and the font size are the defaults:" << stored.whyDefaults;
+    m_layout->applyStored(stored.size, stored.font);
     m_memoFile->loadMemo();
     m_memoWatch->start();
     m_picture->showPictureFile();
@@ -153,7 +157,8 @@ void MemoPad::bringBack() {
 
 void MemoPad::storeSettings() {
     const WindowControls &c = m_window.controls();
-    if (!m_settings.write(c.sizeBar->value(), c.fontBar->value()))
+    const QString failure = m_settings.write(c.sizeBar->value(), c.fontBar->value());
+    if (!failure.isEmpty())
         qCWarning(lcVlpad).noquote()
-            << "The size step and the font size could not be stored in" << m_settings.path();
+            << "The size step and the font size were not stored:" << failure;
 }

@@ -31,7 +31,7 @@ MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, M
 void MemoFileCommands::loadMemo() {
     const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
     setMemoText(m_controls.mainMemo, loaded.text);
-    m_record.inStep(loaded.version, loaded.text);
+    m_record.inStep(loaded.version, loaded.text, loaded.twinForms);
     m_record.unreadable = loaded.failure;
     emit memoLoaded(loaded.text);
 }
@@ -70,10 +70,10 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
     const QString failure = m_record.unreadable.isEmpty()
-                                ? MemoFile::save(m_memoPath, text, &written)
+                                ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
                                 : m_record.unreadable;
     if (failure.isEmpty()) {
-        m_record.inStep(written, text);
+        m_record.inStep(written, text, m_record.twinForms());
         emit memoSaved(text);
         return SaveResult::Saved;
     }

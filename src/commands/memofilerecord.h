@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/fileversion.h"
+#include "storage/memocodec.h"
 #include "storage/textfingerprint.h"
 
 #include <QString>
@@ -13,10 +14,13 @@ class QPlainTextEdit;
 // and the watch of the file share it.
 class MemoFileRecord {
 public:
-    // The main memo holds text, which is what the file holds.
-    void inStep(const FileVersion &file, const QString &text) {
+    // The main memo holds text, which is what the file holds; a save writes
+    // its characters of more than one CP932 code in twinForms, the forms
+    // that the file loaded or followed had them in.
+    void inStep(const FileVersion &file, const QString &text, MemoCodec::TwinForms twinForms) {
         m_file = file;
         m_text = TextFingerprint::of(text);
+        m_twinForms = std::move(twinForms);
     }
     // The file is now this version and the memo stays as it is: the same
     // bytes under another stamp, or a version the user chose to keep the
@@ -24,6 +28,7 @@ public:
     void fileIs(const FileVersion &file) { m_file = file; }
 
     const FileVersion &file() const { return m_file; }
+    const MemoCodec::TwinForms &twinForms() const { return m_twinForms; }
     // Whether memo holds edits that are not in the file.
     bool memoEdited(const QPlainTextEdit *memo) const;
 
@@ -34,4 +39,5 @@ public:
 private:
     FileVersion m_file;
     TextFingerprint m_text;
+    MemoCodec::TwinForms m_twinForms;
 };

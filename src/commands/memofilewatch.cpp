@@ -140,7 +140,7 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
     // its undo history stay as they are.
     if (memoText(m_mainMemo) != file.text)
         replaceMemoText(m_mainMemo, file.text);
-    m_record.inStep(file.version, file.text);
+    m_record.inStep(file.version, file.text, file.twinForms);
     emit memoFollowed(file.text);
 }
 

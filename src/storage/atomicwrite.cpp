@@ -3,10 +3,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
-// The file that a save must replace: the target of a symbolic link rather
-// than the link itself.
 QString fileToReplace(const QString &path) {
     const QFileInfo info(path);
     if (!info.isSymLink())
@@ -14,6 +10,8 @@ QString fileToReplace(const QString &path) {
     const QString target = info.canonicalFilePath();
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
+
+namespace {
 
 enum class Kind { UsersFile, PrivateFile };
 

@@ -17,3 +17,7 @@ QString writeFileAtomically(const QString &path, QByteArrayView bytes);
 // copy): mode 0600 whatever it replaces and whatever the umask, and never
 // written in place, since its folder is the program's.
 QString writePrivateFileAtomically(const QString &path, QByteArrayView bytes);
+
+// The file that a save to path replaces: the target of a symbolic link (the
+// last of a chain, or where a dangling one points) rather than the link.
+QString fileToReplace(const QString &path);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "storage/cp932twins.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 // The memo file's bytes and the memo's text. The file is CP932 as Windows
 // converts it, with CR LF between lines; the memo holds '\n' line breaks.
@@ -40,19 +43,36 @@ constexpr QChar strayByte(unsigned char byte) {
     return QChar(char16_t(strayByteBase | byte));
 }
 
+// How a CP932 file wrote its characters of more than one code
+// (storage/cp932twins.h), so that a save writes them as the file had them:
+// each such character that is written with a twin rather than its usual
+// code, and that twin, in the order of the characters. Where the file holds
+// a character in more than one form, the form it holds most often is kept
+// for all of it: the usual code where that is among them, else the twin
+// that comes first in the file.
+struct TwinForms {
+    std::vector<Cp932Twins::Twin> twins;
+    friend bool operator==(const TwinForms &, const TwinForms &) = default;
+};
+
 // File bytes to memo text. Never fails: bytes that decode to nothing become
-// stray bytes, and CR LF, lone CR and lone LF all become '\n'.
-QString decode(QByteArrayView bytes);
+// stray bytes, and CR LF, lone CR and lone LF all become '\n'. Where forms
+// is given, it is told how a CP932 file wrote its characters of more than
+// one code (nothing for UTF-8).
+QString decode(QByteArrayView bytes, TwinForms *forms = nullptr);
 
 // Memo text to file bytes. A memo file of encoding Cp932 stays CP932 where
 // that holds the text, else it becomes UTF-8 with a byte order mark; a UTF-8
 // one stays UTF-8. Each '\n' is written as CR LF and each stray byte as
-// itself; nothing is added after the text.
-QByteArray encode(QStringView text, Encoding encoding = Encoding::Cp932);
+// itself; nothing is added after the text. In CP932 a character is written
+// with its twin in forms wherever it stands (also where it was typed), and
+// with its usual code elsewhere, as Windows writes it.
+QByteArray encode(QStringView text, Encoding encoding = Encoding::Cp932,
+                  const TwinForms &forms = {});
 
 // The CP932 half of encode(): nullopt where CP932 cannot hold the text, that
 // is where a character has no CP932 form or the bytes would read back as
 // other text (a stray lead byte pairs with a character typed after it).
-std::optional<QByteArray> encodeCp932(QStringView text);
+std::optional<QByteArray> encodeCp932(QStringView text, const TwinForms &forms = {});
 
 } // namespace MemoCodec

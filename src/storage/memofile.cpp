@@ -1,7 +1,6 @@
 #include "storage/memofile.h"
 
 #include "storage/atomicwrite.h"
-#include "storage/memocodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +38,14 @@ Loaded load(const QString &path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return {{}, file.errorString(), {}};
-    return {MemoCodec::decode(bytes), {}, FileVersion(stamp, bytes)};
+    MemoCodec::TwinForms twinForms;
+    QString text = MemoCodec::decode(bytes, &twinForms);
+    return {std::move(text), {}, FileVersion(stamp, bytes), std::move(twinForms)};
 }
 
-QString save(const QString &path, QStringView text, FileVersion *written) {
-    const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path));
+QString save(const QString &path, QStringView text, const MemoCodec::TwinForms &twinForms,
+             FileVersion *written) {
+    const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path), twinForms);
     const QString failure = writeFileAtomically(path, bytes);
     if (failure.isEmpty() && written)
         *written = FileVersion(FileStamp::of(path), bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/fileversion.h"
+#include "storage/memocodec.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,6 +17,8 @@ struct Loaded {
     QString failure;
     // The file that was read, to tell later whether it changed.
     FileVersion version;
+    // How it wrote its characters of more than one CP932 code, for the save.
+    MemoCodec::TwinForms twinForms = {};
 };
 
 // The memo in the file at path; an empty memo where there is no file. Never
@@ -27,8 +30,11 @@ Loaded load(const QString &path);
 // file but the memo file may be written, in place. A file that is UTF-8 stays
 // UTF-8; any other is CP932 where that holds the text. A symbolic link keeps pointing
 // where it did and its target is replaced. Refuses to replace anything but a
-// regular file. Returns the reason on failure and an empty string on success;
-// on success written, if given, is the file now.
-QString save(const QString &path, QStringView text, FileVersion *written = nullptr);
+// regular file. Characters of more than one CP932 code are written in
+// twinForms, as the file that was loaded had them. Returns the reason on
+// failure and an empty string on success; on success written, if given, is
+// the file now.
+QString save(const QString &path, QStringView text, const MemoCodec::TwinForms &twinForms = {},
+             FileVersion *written = nullptr);
 
 } // namespace MemoFile

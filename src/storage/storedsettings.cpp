@@ -1,9 +1,17 @@
 #include "storage/storedsettings.h"
 
+#include "storage/atomicwrite.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -14,8 +22,54 @@ const QString fontKey = QStringLiteral("vl/font");
 // settings file of ours, and parsing it would hold up the start.
 constexpr qint64 largestSettingsFile = 64 * 1024;
 
-bool oversized(const QString &path) {
-    return !path.isEmpty() && QFileInfo(path).size() > largestSettingsFile;
+// Why what stands at path, which is there, is no settings file, in words.
+QString noRegularFile(const QString &path) {
+    QString kind = QFileInfo(path).isDir() ? QStringLiteral("a folder") : QString();
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode))
+            kind = QStringLiteral("a named pipe");
+        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            kind = QStringLiteral("a device");
+        else if (S_ISSOCK(st.st_mode))
+            kind = QStringLiteral("a socket");
+    }
+#endif
+    const QString shown = QDir::toNativeSeparators(path);
+    return kind.isEmpty() ? QStringLiteral("%1 is not a regular file").arg(shown)
+                          : QStringLiteral("%1 is %2, not a regular file").arg(shown, kind);
+}
+
+// The INI file that the settings are read from and written to: the file at
+// path, or the target of a symbolic link there, as the memo's Save follows
+// it. Looked at without opening it: QSettings opens what it is given, and
+// opening a named pipe waits for a writer for good. (Only a pipe put there
+// between this look and QSettings' open could still make it wait.)
+struct IniFile {
+    QString path;
+    // Why there is no such file to use: what stands there is no regular
+    // file. Empty where the file is there or may be made.
+    QString refusal;
+};
+
+IniFile iniFileAt(const QString &path) {
+    const QString target = fileToReplace(path);
+    const QFileInfo info(target);
+    if (!info.exists() || info.isFile())
+        return {target, {}};
+    return {{}, noRegularFile(target)};
+}
+
+bool oversized(const QString &iniPath) {
+    return QFileInfo(iniPath).size() > largestSettingsFile;
+}
+
+int valueOf(const QSettings &store, const QString &key, int min, int max, int fallback) {
+    const QVariant stored = store.value(key);
+    if (stored.typeId() != QMetaType::QString)
+        return fallback;
+    return parseSetting(stored.toString(), min, max, fallback);
 }
 
 } // namespace
@@ -52,38 +106,45 @@ StoredSettings StoredSettings::inRegistry(const QString &application) {
     return StoredSettings(QString(), QStringLiteral("HKEY_CURRENT_USER\\Software\\") + application);
 }
 
-std::unique_ptr<QSettings> StoredSettings::open() const {
-    if (!m_path.isEmpty())
-        return std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-    return std::make_unique<QSettings>(m_registryKey, QSettings::NativeFormat);
-}
-
-int StoredSettings::read(const QString &key, int min, int max, int fallback) const {
-    if (oversized(m_path))
-        return fallback;
-    const QVariant stored = open()->value(key);
-    if (stored.typeId() != QMetaType::QString)
-        return fallback;
-    return parseSetting(stored.toString(), min, max, fallback);
-}
-
 QString StoredSettings::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/KWR.conf");
 }
 
-int StoredSettings::size() const {
-    return read(sizeKey, sizeMin, sizeMax, sizeDefault);
+StoredSettings::Values StoredSettings::read() const {
+    std::unique_ptr<QSettings> store;
+    if (m_path.isEmpty()) {
+        store = std::make_unique<QSettings>(m_registryKey, QSettings::NativeFormat);
+    } else {
+        const IniFile ini = iniFileAt(m_path);
+        if (!ini.refusal.isEmpty())
+            return {.whyDefaults = ini.refusal};
+        if (oversized(ini.path))
+            return {.whyDefaults = QStringLiteral("%1 is larger than a settings file of ours")
+                                       .arg(QDir::toNativeSeparators(ini.path))};
+        store = std::make_unique<QSettings>(ini.path, QSettings::IniFormat);
+    }
+    return {valueOf(*store, sizeKey, sizeMin, sizeMax, sizeDefault),
+            valueOf(*store, fontKey, fontMin, fontMax, fontDefault),
+            {}};
 }
 
-int StoredSettings::font() const {
-    return read(fontKey, fontMin, fontMax, fontDefault);
-}
-
-bool StoredSettings::write(int size, int font) const {
-    if (oversized(m_path))
-        QFile::remove(m_path);
-    const std::unique_ptr<QSettings> store = open();
+QString StoredSettings::write(int size, int font) const {
+    std::unique_ptr<QSettings> store;
+    QString shown = m_registryKey;
+    if (m_path.isEmpty()) {
+        store = std::make_unique<QSettings>(m_registryKey, QSettings::NativeFormat);
+    } else {
+        const IniFile ini = iniFileAt(m_path);
+        if (!ini.refusal.isEmpty())
+            return ini.refusal;
+        // Given the file itself, QSettings replaces it through a file of its
+        // own beside it and a rename, and a symbolic link stays a link.
+        if (oversized(ini.path))
+            QFile::remove(ini.path);
+        store = std::make_unique<QSettings>(ini.path, QSettings::IniFormat);
+        shown = QDir::toNativeSeparators(ini.path);
+    }
     // Groups of other programs are kept; a file that is no INI file at all
     // is not carried over into the new one.
     store->childGroups();
@@ -92,5 +153,7 @@ bool StoredSettings::write(int size, int font) const {
     store->setValue(sizeKey, QString::number(size));
     store->setValue(fontKey, QString::number(font));
     store->sync();
-    return store->status() != QSettings::AccessError;
+    if (store->status() == QSettings::AccessError)
+        return QStringLiteral("%1 could not be written").arg(shown);
+    return {};
 }

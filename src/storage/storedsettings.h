@@ -2,9 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <memory>
-
-class QSettings;
 
 // The size step and the memo font size, kept between runs under application
 // KWR, section vl, keys size and font, as plain decimal strings: in an INI
@@ -27,18 +24,29 @@ public:
     // KWR.conf in the user's configuration folder.
     static QString defaultPath();
 
-    int size() const;
-    int font() const;
-    // Returns false where the file could not be written.
-    bool write(int size, int font) const;
+    struct Values {
+        int size = sizeDefault;
+        int font = fontDefault;
+        // Why the file was not read and both are the defaults: it is no
+        // regular file, or too large to be ours. Empty where it was read
+        // (a value missing or out of range is its default all the same) or
+        // where there is none.
+        QString whyDefaults;
+    };
+    // Never opens anything but a regular file, so a pipe or a device in the
+    // file's place never makes it wait.
+    Values read() const;
+    // Stores the two values; returns why they could not be stored, or an
+    // empty string. Replaces only a regular file, through a symbolic link
+    // its target, and makes the file where none is; a folder, a pipe or a
+    // device in its place stays as it is.
+    QString write(int size, int font) const;
 
     // The INI file; empty for the registry.
     const QString &path() const { return m_path; }
 
 private:
     StoredSettings(QString iniPath, QString registryKey);
-    std::unique_ptr<QSettings> open() const;
-    int read(const QString &key, int min, int max, int fallback) const;
 
     QString m_path;
     QString m_registryKey;

@@ -24,6 +24,13 @@ private slots:
     void utf8WithByteOrderMark();
     void lossless_data();
     void lossless();
+    void twinsKeepTheirCode_data();
+    void twinsKeepTheirCode();
+    void typedCharacterTakesTheFilesForm_data();
+    void typedCharacterTakesTheFilesForm();
+    void characterInSeveralFormsTakesTheCommonest_data();
+    void characterInSeveralFormsTakesTheCommonest();
+    void editKeepsTheBytesAroundIt();
 };
 
 // Rows of Microsoft's CP932 table where other converters differ.
@@ -250,6 +257,137 @@ void TestMemoCodec::lossless_data() {
 void TestMemoCodec::lossless() {
     QFETCH(QByteArray, file);
     QCOMPARE(MemoCodec::encode(MemoCodec::decode(file)), file);
+}
+
+namespace {
+
+QByteArray code(uint16_t code) {
+    return QByteArray({char(code >> 8), char(code & 0xFF)});
+}
+
+// What a file's bytes read as and how they are saved again, as Save does.
+struct ReadAndSaved {
+    QString memo;
+    MemoCodec::TwinForms forms;
+};
+ReadAndSaved read(QByteArrayView file) {
+    ReadAndSaved r;
+    r.memo = MemoCodec::decode(file, &r.forms);
+    return r;
+}
+
+// Every CP932 code that reads as a character which Windows writes with
+// another code, and that code.
+std::vector<std::pair<uint16_t, QByteArray>> codesWithATwin() {
+    std::vector<std::pair<uint16_t, QByteArray>> twins;
+    for (int c = 0x8140; c <= 0xFCFC; ++c) {
+        const QString text = MemoCodec::decode(code(c));
+        if (text.size() != 1 || MemoCodec::isStrayByte(text[0]))
+            continue;
+        if (const QByteArray usual = MemoCodec::encode(text); usual != code(c))
+            twins.emplace_back(uint16_t(c), usual);
+    }
+    return twins;
+}
+
+} // namespace
+
+// Each code whose character has another code, among other text, is read and
+// saved again as the same bytes; the same text without the file's forms
+// takes the code Windows writes.
+void TestMemoCodec::twinsKeepTheirCode_data() {
+    QTest::addColumn<QByteArray>("twin");
+    QTest::addColumn<QByteArray>("usual");
+
+    QTest::newRow("NEC-selected IBM extension ED40") << "\xED\x40"_ba
+                                                     << "\xFA\x5C"_ba;
+    QTest::newRow("NEC-selected not sign EEF9") << "\xEE\xF9"_ba
+                                                << "\x81\xCA"_ba;
+    QTest::newRow("NEC row 13 nearly equal to 8790") << "\x87\x90"_ba
+                                                     << "\x81\xE0"_ba;
+    QTest::newRow("IBM extension not sign FA54") << "\xFA\x54"_ba
+                                                 << "\x81\xCA"_ba;
+    for (const auto &[twin, usual] : codesWithATwin())
+        QTest::addRow("%04X", twin) << code(twin) << usual;
+}
+
+void TestMemoCodec::twinsKeepTheirCode() {
+    QFETCH(QByteArray, twin);
+    QFETCH(QByteArray, usual);
+    const QByteArray file = "a" + twin + "\r\n\x82\xA0" + twin;
+    const ReadAndSaved r = read(file);
+    QCOMPARE(r.memo, MemoCodec::decode("a" + usual + "\r\n\x82\xA0" + usual));
+    QCOMPARE(MemoCodec::encode(r.memo, MemoCodec::Encoding::Cp932, r.forms), file);
+    QCOMPARE(MemoCodec::encode(r.memo), "a" + usual + "\r\n\x82\xA0" + usual);
+}
+
+// A character typed into a memo takes the form its file gave it; one that
+// the file holds only in its usual code, or not at all, the usual code.
+void TestMemoCodec::typedCharacterTakesTheFilesForm_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("not sign, IBM's in the file")
+        << "\xFA\x54"_ba << u"\uFFE2"_s << "\xFA\x54\xFA\x54"_ba;
+    QTest::newRow("not sign, NEC's selection in the file")
+        << "\xEE\xF9"_ba << u"\u00AC"_s << "\xEE\xF9\xEE\xF9"_ba;
+    QTest::newRow("nearly equal to, the usual code in the file")
+        << "\x81\xE0"_ba << u"\u2252"_s << "\x81\xE0\x81\xE0"_ba;
+    QTest::newRow("nearly equal to, not in a file with NEC's row 13")
+        << "\x87\x90"_ba << u"\u2252\u2261"_s << "\x87\x90\x87\x90\x81\xDF"_ba;
+}
+
+void TestMemoCodec::typedCharacterTakesTheFilesForm() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    const ReadAndSaved r = read(file);
+    QCOMPARE(MemoCodec::encode(r.memo + typed, MemoCodec::Encoding::Cp932, r.forms), written);
+}
+
+// A file that holds one character in more than one form is written with
+// one of them throughout: the one it holds most often, the usual code on a
+// tie, and of twins held equally often the first.
+void TestMemoCodec::characterInSeveralFormsTakesTheCommonest_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray usualNot = "\x81\xCA"_ba, necNot = "\xEE\xF9"_ba, ibmNot = "\xFA\x54"_ba;
+
+    QTest::newRow("the usual code more often")
+        << usualNot + ibmNot + "x" + usualNot << usualNot + usualNot + "x" + usualNot;
+    QTest::newRow("a twin more often")
+        << ibmNot + usualNot + "x" + ibmNot << ibmNot + ibmNot + "x" + ibmNot;
+    QTest::newRow("a tie keeps the usual code") << ibmNot + usualNot << usualNot + usualNot;
+    QTest::newRow("two twins tied, the first in the file")
+        << ibmNot + necNot + usualNot + necNot + ibmNot
+        << ibmNot + ibmNot + ibmNot + ibmNot + ibmNot;
+    QTest::newRow("each character on its own")
+        << ibmNot + "\x87\x9A\x81\xE6\x87\x9A"_ba + usualNot + ibmNot
+        << ibmNot + "\x87\x9A\x87\x9A\x87\x9A"_ba + ibmNot + ibmNot;
+}
+
+void TestMemoCodec::characterInSeveralFormsTakesTheCommonest() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, written);
+    const ReadAndSaved r = read(file);
+    QCOMPARE(MemoCodec::encode(r.memo, MemoCodec::Encoding::Cp932, r.forms), written);
+    // What was written is read and written again as it is.
+    const ReadAndSaved again = read(written);
+    QCOMPARE(again.memo, r.memo);
+    QCOMPARE(MemoCodec::encode(again.memo, MemoCodec::Encoding::Cp932, again.forms), written);
+}
+
+// Text typed into the middle of a memo of twins, with a line break, leaves
+// every byte before and after it as the file had it.
+void TestMemoCodec::editKeepsTheBytesAroundIt() {
+    const QByteArray before = "\xED\x40\x87\x90\x82\xA0\r\n\xFA\x4A"_ba;
+    const QByteArray after = "\xEE\xEF\xFA\x54\r\nz\xED\x40"_ba;
+    const ReadAndSaved r = read(before + after);
+    const qsizetype middle = MemoCodec::decode(before).size();
+    const QString edited = r.memo.left(middle) + u"\u2252\n\u7E8A"_s + r.memo.mid(middle);
+    QCOMPARE(MemoCodec::encode(edited, MemoCodec::Encoding::Cp932, r.forms),
+             before + "\x87\x90\r\n\xED\x40"_ba + after);
 }
 
 QTEST_APPLESS_MAIN(TestMemoCodec)

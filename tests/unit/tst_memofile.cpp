@@ -62,6 +62,8 @@ void TestMemoFile::saveThenLoadKeepsEveryByte_data() {
     QTest::newRow("CP932") << "\x83\x81\x83\x82\r\n\x81\x60\r\n"_ba << u"メモ\n～\n"_s;
     QTest::newRow("CP932 with an unassigned pair and a lone lead byte at the end")
         << "\x83\x81\x85\x40\r\n\x82"_ba << u"メ"_s + stray85 + stray40 + u"\n"_s + stray82;
+    QTest::newRow("CP932 with codes that Windows writes otherwise")
+        << "\xED\x40\xEE\xF9\x87\x90\r\n\xFA\x4A"_ba << u"\u7E8A\uFFE2\u2252\n\u2160"_s;
     QTest::newRow("UTF-8 with a stray byte")
         << "\xEF\xBB\xBF\xF0\x9F\x98\x80\xFF\r\n"_ba
         << u"\U0001F600"_s + MemoCodec::strayByte(0xFF) + u"\n"_s;
@@ -77,7 +79,7 @@ void TestMemoFile::saveThenLoadKeepsEveryByte() {
     writeAll(path, original);
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QCOMPARE(loaded.text, memo);
-    QCOMPARE(MemoFile::save(path, loaded.text), QString());
+    QCOMPARE(MemoFile::save(path, loaded.text, loaded.twinForms), QString());
     QCOMPARE(readAll(path), original);
 }
 

@@ -1,5 +1,6 @@
 #include "storage/storedsettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -7,6 +8,10 @@
 #include <algorithm>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +48,12 @@ private slots:
     void garbageFileGivesDefaults();
     void hugeFileIsNotParsedAndIsReplaced();
     void otherGroupsSurviveAWrite();
+    void noRegularFileIsNeitherReadNorReplaced_data();
+    void noRegularFileIsNeitherReadNorReplaced();
+#ifdef Q_OS_UNIX
+    void linkIsWrittenThrough_data();
+    void linkIsWrittenThrough();
+#endif
 #ifdef Q_OS_WIN
     void registryHoldsStrings();
     void registryValuesOfOtherKindsGiveDefaults();
@@ -78,15 +89,17 @@ void TestStoredSettings::parse() {
 
 void TestStoredSettings::missingFileGivesDefaults() {
     QTemporaryDir dir;
-    const StoredSettings settings(dir.filePath(QStringLiteral("KWR.conf")));
-    QCOMPARE(settings.size(), 1);
-    QCOMPARE(settings.font(), 9);
+    const StoredSettings::Values values =
+        StoredSettings(dir.filePath(QStringLiteral("KWR.conf"))).read();
+    QCOMPARE(values.size, 1);
+    QCOMPARE(values.font, 9);
+    QCOMPARE(values.whyDefaults, QString());
 }
 
 void TestStoredSettings::writtenAsPlainDigits() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QVERIFY(StoredSettings(path).write(3, 12));
+    QCOMPARE(StoredSettings(path).write(3, 12), QString());
     const QByteArray ini = contents(path);
     QVERIFY2(ini.contains("[vl]\n"), ini.constData());
     QVERIFY2(ini.contains("\nsize=3\n"), ini.constData());
@@ -96,9 +109,9 @@ void TestStoredSettings::writtenAsPlainDigits() {
 void TestStoredSettings::storedValuesReadBack() {
     QTemporaryDir dir;
     const QString path = settingsFile(dir, "[vl]\nsize=4\nfont=30\n");
-    const StoredSettings settings(path);
-    QCOMPARE(settings.size(), 4);
-    QCOMPARE(settings.font(), 30);
+    const StoredSettings::Values values = StoredSettings(path).read();
+    QCOMPARE(values.size, 4);
+    QCOMPARE(values.font, 30);
 }
 
 void TestStoredSettings::garbageFileGivesDefaults() {
@@ -106,9 +119,9 @@ void TestStoredSettings::garbageFileGivesDefaults() {
     const QString path =
         settingsFile(dir, QByteArrayLiteral("\x00\xFF[vl\nsize=\"3\nfont=1,2\n\x89PNG"));
     const StoredSettings settings(path);
-    QCOMPARE(settings.size(), 1);
-    QCOMPARE(settings.font(), 9);
-    QVERIFY(settings.write(2, 10));
+    QCOMPARE(settings.read().size, 1);
+    QCOMPARE(settings.read().font, 9);
+    QCOMPARE(settings.write(2, 10), QString());
     QByteArrayList lines = contents(path).split('\n');
     std::sort(lines.begin() + 1, lines.end());
     QCOMPARE(lines, QByteArrayList({"[vl]", "", "font=10", "size=2"}));
@@ -119,20 +132,150 @@ void TestStoredSettings::hugeFileIsNotParsedAndIsReplaced() {
     const QString path =
         settingsFile(dir, "[vl]\nsize=3\nfont=12\n[junk]\nx=" + QByteArray(1024 * 1024, 'z'));
     const StoredSettings settings(path);
-    QCOMPARE(settings.size(), 1);
-    QCOMPARE(settings.font(), 9);
-    QVERIFY(settings.write(4, 20));
+    QCOMPARE(settings.read().size, 1);
+    QCOMPARE(settings.read().font, 9);
+    QVERIFY(settings.read().whyDefaults.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(settings.write(4, 20), QString());
     QVERIFY(QFileInfo(path).size() < 100);
-    QCOMPARE(StoredSettings(path).size(), 4);
-    QCOMPARE(StoredSettings(path).font(), 20);
+    QCOMPARE(StoredSettings(path).read().size, 4);
+    QCOMPARE(StoredSettings(path).read().font, 20);
 }
 
 void TestStoredSettings::otherGroupsSurviveAWrite() {
     QTemporaryDir dir;
     const QString path = settingsFile(dir, "[other]\nkey=kept\n[vl]\nsize=2\n");
-    QVERIFY(StoredSettings(path).write(3, 10));
+    QCOMPARE(StoredSettings(path).write(3, 10), QString());
     QVERIFY(contents(path).contains("[other]\nkey=kept\n"));
 }
+
+namespace {
+
+enum class NoFile { Folder, Pipe, Device };
+
+// The kind of what stands at path (a link followed), as the system tells it.
+int kindAt(const QString &path) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : -1;
+#else
+    return QFileInfo(path).isDir() ? 1 : QFileInfo(path).isFile() ? 2 : -1;
+#endif
+}
+
+// Makes what is no regular file in dir and gives its path. The device is a
+// node of the test's own where it may make one (as root), never one of the
+// system's that a fault could replace; else /dev/null, which only root could.
+QString makeNoFile(const QTemporaryDir &dir, NoFile what) {
+    const QString path = dir.filePath(QStringLiteral("thing"));
+    switch (what) {
+    case NoFile::Folder:
+        QDir().mkdir(path);
+        break;
+    case NoFile::Pipe:
+#ifdef Q_OS_UNIX
+        mkfifo(QFile::encodeName(path).constData(), 0600);
+#endif
+        break;
+    case NoFile::Device:
+#ifdef Q_OS_UNIX
+        if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            return QStringLiteral("/dev/null");
+#endif
+        break;
+    }
+    return path;
+}
+
+} // namespace
+
+// A pipe, a device or a folder in the settings file's place, also behind a
+// symbolic link: the start neither waits on it nor reads it, the exit puts
+// no file in its place, and each says why.
+void TestStoredSettings::noRegularFileIsNeitherReadNorReplaced_data() {
+    QTest::addColumn<NoFile>("what");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("folder") << NoFile::Folder << false << u"a folder"_s;
+#ifdef Q_OS_UNIX
+    QTest::newRow("link to a folder") << NoFile::Folder << true << u"a folder"_s;
+    QTest::newRow("named pipe") << NoFile::Pipe << false << u"a named pipe"_s;
+    QTest::newRow("link to a named pipe") << NoFile::Pipe << true << u"a named pipe"_s;
+    QTest::newRow("link to a device") << NoFile::Device << true << u"a device"_s;
+#endif
+}
+
+void TestStoredSettings::noRegularFileIsNeitherReadNorReplaced() {
+    QFETCH(NoFile, what);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString thing = makeNoFile(dir, what);
+    const int kindBefore = kindAt(thing);
+    QVERIFY(kindBefore != -1);
+    const QString path = dir.filePath(u"KWR.conf"_s);
+    if (throughLink)
+        QVERIFY(QFile::link(thing, path));
+    else
+        QVERIFY(QFile::rename(thing, path));
+    const QString target = throughLink ? thing : path;
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+
+    const StoredSettings settings(path);
+    const StoredSettings::Values values = settings.read();
+    QCOMPARE(values.size, 1);
+    QCOMPARE(values.font, 9);
+    QVERIFY2(values.whyDefaults.contains(QDir::toNativeSeparators(target) + u" is "_s + kind),
+             qPrintable(values.whyDefaults));
+    const QString failure = settings.write(3, 12);
+    QVERIFY2(failure.contains(kind), qPrintable(failure));
+
+    QCOMPARE(kindAt(target), kindBefore);
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), entries);
+}
+
+#ifdef Q_OS_UNIX
+// A symbolic link to the settings file is read through and written through,
+// as the memo's Save does: the target is replaced, the link stays.
+void TestStoredSettings::linkIsWrittenThrough_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("sizeRead");
+    QTest::addColumn<QByteArray>("kept");
+
+    QTest::newRow("to a settings file")
+        << "[other]\nkey=kept\n[vl]\nsize=2\n"_ba << 2 << "[other]\nkey=kept\n"_ba;
+    QTest::newRow("to a file not made yet") << "<missing>"_ba << 1 << ""_ba;
+    QTest::newRow("to a huge file")
+        << "[vl]\nsize=2\n[junk]\nx=" + QByteArray(100000, 'z') << 1 << ""_ba;
+}
+
+void TestStoredSettings::linkIsWrittenThrough() {
+    QFETCH(QByteArray, target);
+    QFETCH(int, sizeRead);
+    QFETCH(QByteArray, kept);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"dotfiles"_s));
+    const QString targetPath = dir.filePath(u"dotfiles/KWR.conf"_s);
+    if (target != "<missing>") {
+        QFile file(targetPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(target);
+    }
+    const QString path = dir.filePath(u"KWR.conf"_s);
+    QVERIFY(QFile::link(targetPath, path));
+
+    const StoredSettings settings(path);
+    QCOMPARE(settings.read().size, sizeRead);
+    QCOMPARE(settings.write(3, 12), QString());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), targetPath);
+    const QByteArray written = contents(targetPath);
+    QVERIFY2(written.contains("\nsize=3\n") && written.contains("\nfont=12\n") &&
+                 written.contains(kept),
+             written.constData());
+    QCOMPARE(StoredSettings(path).read().size, 3);
+}
+#endif
 
 #ifdef Q_OS_WIN
 namespace {
@@ -165,13 +308,13 @@ std::pair<DWORD, QString> registryValue(const std::wstring &key, const wchar_t *
 void TestStoredSettings::registryHoldsStrings() {
     const TestApplication application;
     const StoredSettings settings = StoredSettings::inRegistry(application.name);
-    QCOMPARE(settings.size(), 1);
-    QCOMPARE(settings.font(), 9);
-    QVERIFY(settings.write(3, 12));
+    QCOMPARE(settings.read().size, 1);
+    QCOMPARE(settings.read().font, 9);
+    QCOMPARE(settings.write(3, 12), QString());
     QCOMPARE(registryValue(application.key(), L"size"), std::make_pair(DWORD(REG_SZ), u"3"_s));
     QCOMPARE(registryValue(application.key(), L"font"), std::make_pair(DWORD(REG_SZ), u"12"_s));
-    QCOMPARE(StoredSettings::inRegistry(application.name).size(), 3);
-    QCOMPARE(StoredSettings::inRegistry(application.name).font(), 12);
+    QCOMPARE(StoredSettings::inRegistry(application.name).read().size, 3);
+    QCOMPARE(StoredSettings::inRegistry(application.name).read().font, 12);
 }
 
 // A number stored as a DWORD or a string out of range is no stored setting.
@@ -187,9 +330,9 @@ void TestStoredSettings::registryValuesOfOtherKindsGiveDefaults() {
     RegSetValueExW(key, L"font", 0, REG_SZ, reinterpret_cast<const BYTE *>(tooLarge),
                    sizeof tooLarge);
     RegCloseKey(key);
-    const StoredSettings settings = StoredSettings::inRegistry(application.name);
-    QCOMPARE(settings.size(), 1);
-    QCOMPARE(settings.font(), 9);
+    const StoredSettings::Values values = StoredSettings::inRegistry(application.name).read();
+    QCOMPARE(values.size, 1);
+    QCOMPARE(values.font, 9);
 }
 #endif
 

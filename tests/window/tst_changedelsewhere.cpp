@@ -104,6 +104,7 @@ private slots:
     void saveAsksAboutAChangeNotNoticed();
     void saveWritesOverAChangeTheUserDeclined();
     void recoveryCopyFollowsTheMemo();
+    void saveWritesTheFormsOfTheFileFollowed();
     void pictureSaveAsksAboutAChangeElsewhere_data();
     void pictureSaveAsksAboutAChangeElsewhere();
     void pictureFileThatIsNoRegularFile_data();
@@ -458,6 +459,30 @@ void TestChangedElsewhere::recoveryCopyFollowsTheMemo() {
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
     QTRY_COMPARE(copies(), 0);
+}
+
+// CP932 codes that Windows writes otherwise are saved as the file had them:
+// the one loaded, then the one followed, which another program wrote in
+// Windows' codes.
+void TestChangedElsewhere::saveWritesTheFormsOfTheFileFollowed() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "\xED\x40\xEE\xF9"_ba);
+    MemoWindow &w = f.start();
+    // As an input method puts it in.
+    const auto putNotSignAtEnd = [memo = mainMemo(w)] {
+        memo->moveCursor(QTextCursor::End);
+        memo->insertPlainText(u"\uFFE2"_s);
+    };
+    putNotSignAtEnd();
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QCOMPARE(f.memoFileBytes(), "\xED\x40\xEE\xF9\xEE\xF9"_ba);
+
+    changeFile(f.files.memoFile(), "\xFA\x5C\x81\xCA\x81\xCA."_ba, Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"\u7E8A\uFFE2\uFFE2."_s);
+    putNotSignAtEnd();
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QCOMPARE(f.memoFileBytes(), "\xFA\x5C\x81\xCA\x81\xCA.\x81\xCA"_ba);
+    QVERIFY(f.prompts.questions.isEmpty());
 }
 
 void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere_data() {

@@ -142,7 +142,7 @@ void TestStartupShutdown::endAnsweredYesSavesThenStores() {
     QCOMPARE(f.prompts.questions, QStringList{u"テキストを保存しますか？"_s});
     QVERIFY(hiddenDuringQuestion);
     QCOMPARE(f.memoFileBytes(), "kept"_ba);
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 1);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 1);
     QCOMPARE(f.ended->count(), 1);
 }
 
@@ -156,8 +156,8 @@ void TestStartupShutdown::endAnsweredNoOnlyStores() {
     f.prompts.answers = {Answer::No};
     f.pad->memoFileCommands().endWithQuestion();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
-    QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
+    QCOMPARE(StoredSettings(f.settingsPath).read().font, 20);
     QCOMPARE(f.ended->count(), 1);
 }
 
@@ -176,7 +176,7 @@ void TestStartupShutdown::saveAndQuitAndQuit() {
     (saveFirst ? w.controls().saveAndQuitAction : w.controls().quitWithoutSavingAction)->trigger();
     QCOMPARE(f.memoFileBytes(), saveFirst ? "new"_ba : "old"_ba);
     QVERIFY(f.prompts.questions.isEmpty());
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 1);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 1);
     QVERIFY(QFile::exists(f.settingsPath));
     QCOMPARE(f.ended->count(), 1);
 }
@@ -218,7 +218,7 @@ void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     w.controls().sizeBar->setValue(4);
     w.close();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 4);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 4);
     QCOMPARE(f.ended->count(), 1);
     w.close();
     QCOMPARE(f.ended->count(), 1);
@@ -260,7 +260,7 @@ void TestStartupShutdown::closedWhileAPromptIsOpen() {
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
     QCOMPARE(memoText(w.controls().mainMemo), u"typed"_s);
     QCOMPARE(memoText(w.controls().subMemo), u"scratch"_s);
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 3);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
     QCOMPARE(f.ended->count(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(!f.cornerWatch().timer().isActive());
@@ -330,8 +330,8 @@ void TestStartupShutdown::toldToEndDuringAStartUpBox() {
     QCOMPARE(f.ended->count(), 1);
     QVERIFY(!f.pad->window().isVisible());
     QVERIFY(!f.cornerWatch().timer().isActive());
-    QCOMPARE(StoredSettings(f.settingsPath).size(), 4);
-    QCOMPARE(StoredSettings(f.settingsPath).font(), 20);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 4);
+    QCOMPARE(StoredSettings(f.settingsPath).read().font, 20);
     if (copyLeft)
         QCOMPARE(RecoveryFile::read(copy).text, u"left behind"_s);
     if (!memoFileUnreadable)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Bytes that decode to no character survive a start, a typed character and a
-# Save: the memo file keeps its encoding and every byte but the one typed.
+# Bytes that decode to no character, and CP932 codes that Windows would write
+# otherwise (NEC's row 13, the IBM extensions and NEC's selection of them),
+# survive a start, a typed character and a Save: the memo file keeps its
+# encoding and every byte but the one typed.
 source "$(dirname "$0")/lib.sh"
 install_app
 
@@ -25,6 +27,11 @@ save_after "an unassigned pair and a lone lead byte before a line end" \
     '\x83\x81\x85\x40\x93\xfa\x82\r\n\x82\xa0\r\n' type_x \
     'x\x83\x81\x85\x40\x93\xfa\x82\r\n\x82\xa0\r\n'
 save_after "a lone lead byte at the very end" 'memo\r\n\x82' type_x 'xmemo\r\n\x82'
+save_after "codes that Windows writes otherwise" \
+    '\xed\x40\xee\xf9\r\n\x87\x90\xfa\x4a\xee\xef' type_x \
+    'x\xed\x40\xee\xf9\r\n\x87\x90\xfa\x4a\xee\xef'
+# A character held in two forms is written in the one held more often.
+save_after "the not sign in two forms" '\xfa\x54\x81\xca\xfa\x54' type_x 'x\xfa\x54\xfa\x54\xfa\x54'
 save_after "UTF-8 with a byte that starts nothing and an emoji cut short" \
     '\xef\xbb\xbf\xe3\x83\xa1\xff\r\n\xf0\x9f\x98' type_x \
     '\xef\xbb\xbfx\xe3\x83\xa1\xff\r\n\xf0\x9f\x98'
