@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-// A window of the X server kept in the screen's corner while the memo
+// A window of the X server kept in a corner of the screen while the memo
 // window is hidden, for XWayland. There the X server learns where the
 // pointer is only while it is over one of its own windows: over the
 // Wayland windows, panels and the desktop it keeps the last place it saw.

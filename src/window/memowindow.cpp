@@ -3,6 +3,7 @@
 #include "layout/twips.h"
 #include "platform/windowstate.h"
 #include "window/memofocus.h"
+#include "window/monitorwatch.h"
 #include "window/picturepane.h"
 #include "window/topmost.h"
 
@@ -42,6 +43,7 @@ MemoWindow::MemoWindow(QWidget *parent)
     m_controls = WindowControls::build(this, m_client);
     m_memoFocus =
         new MemoFocus({m_controls.mainMemo, m_controls.subMemo}, m_controls.picturePane, this);
+    m_monitorWatch = new MonitorWatch(this);
     setOuterSizeTwips(designClientWidth + 2 * frameWidth * Twips::perPixel,
                       designClientHeight + 2 * frameWidth * Twips::perPixel);
 }
@@ -73,6 +75,7 @@ void MemoWindow::hideWindow() {
 }
 
 void MemoWindow::showAgain() {
+    m_monitorWatch->keepOnMonitors();
     setTopmost(this, true);
     // Typing goes on in the memo, whatever took the focus while the window
     // was away.
