@@ -16,11 +16,12 @@ build_targets=()
 case "${1:-}" in
 --test)
     # clang and its sanitizer runtime build the sanitized tests; clang-format
-    # checks the source. A Japanese locale and a real input method (fcitx5
-    # with mozc) on a D-Bus session. Syncthing, with curl for its REST
+    # checks the source. xrandr (x11-xserver-utils) splits a test's X server
+    # into monitors. A Japanese locale and a real input method (fcitx5 with
+    # mozc) on a D-Bus session. Syncthing, with curl for its REST
     # interface and ss for free ports, keeps a memo in step between two
     # memo pads as between two machines.
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
+    packages+=(xvfb openbox xdotool x11-utils x11-xserver-utils xclip imagemagick wmctrl python3 util-linux procps
         clang libclang-rt-14-dev clang-format
         locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
         kwin-wayland xwayland weston syncthing curl iproute2
