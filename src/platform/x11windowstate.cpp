@@ -1,9 +1,13 @@
 #include "platform/windowstate.h"
 
+#include "platform/swayipc.h"
+#include "platform/x11cornerwindow.h"
 #include "platform/xcbhelpers.h"
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -76,6 +80,39 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
                    reinterpret_cast<const char *>(&event));
 }
 
+// Under XWayland on sway, which takes a window's place and states only
+// from its own commands.
+bool underSway() {
+    return SwayIpc::available() && X11CornerWindow::neededHere();
+}
+
+QByteArray swayMove(QWidget *window, QPoint topLeft) {
+    return QByteArray("[id=") + QByteArray::number(window->winId()) + "] move absolute position " +
+           QByteArray::number(topLeft.x()) + ' ' + QByteArray::number(topLeft.y());
+}
+
+// sway knows the window only once it has mapped it, a moment after the
+// program asked: it is asked until it has, for up to two seconds.
+void askSwayOnceMapped(QWidget *window) {
+    const QString name = QStringLiteral("swayPlacement");
+    auto *asking = window->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly);
+    if (!asking) {
+        asking = new QTimer(window);
+        asking->setObjectName(name);
+        asking->setInterval(std::chrono::milliseconds(20));
+    }
+    asking->disconnect();
+    const QByteArray commands = QByteArray("[id=") + QByteArray::number(window->winId()) +
+                                "] floating enable, sticky enable; " +
+                                swayMove(window, window->pos());
+    QObject::connect(asking, &QTimer::timeout, window,
+                     [window, asking, commands, tries = 0]() mutable {
+                         if (!window->isVisible() || SwayIpc::run(commands) || ++tries == 100)
+                             asking->stop();
+                     });
+    asking->start();
+}
+
 } // namespace
 
 namespace WindowState {
@@ -90,6 +127,18 @@ void prepareForMap(QWidget *window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_DESKTOP"),
                         XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
     xcb_flush(connection);
+    if (underSway())
+        askSwayOnceMapped(window);
+}
+
+void moveTo(QWidget *window, QPoint topLeft) {
+    if (window->isVisible() && underSway() && SwayIpc::run(swayMove(window, topLeft)))
+        return;
+    window->move(topLeft);
+}
+
+bool movesWithThePointer(QWidget *) {
+    return !underSway();
 }
 
 bool onCurrentWorkspace(QWidget *window) {

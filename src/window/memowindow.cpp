@@ -67,7 +67,7 @@ void MemoWindow::setOuterSizeTwips(double width, double height) {
 void MemoWindow::moveToCorner() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
-    move(corner.x(), corner.y());
+    WindowState::moveTo(this, corner);
 }
 
 void MemoWindow::hideWindow() {

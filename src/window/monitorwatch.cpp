@@ -1,5 +1,7 @@
 #include "window/monitorwatch.h"
 
+#include "platform/windowstate.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -42,5 +44,5 @@ void MonitorWatch::keepOnMonitors() {
     const QRect window = m_window->frameGeometry();
     const QPoint place = Layout::placeOnMonitors(window, monitors);
     if (place != window.topLeft())
-        m_window->move(place);
+        WindowState::moveTo(m_window, place);
 }
