@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -106,9 +107,12 @@ void TestTwoMonitors::windowOffTheMonitorsShowsAtTheCorner() {
 }
 
 int main(int argc, char **argv) {
-    // Qt's offscreen platform reads the monitors it shows from a file.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("monitors.json"));
+    // Qt's offscreen platform reads the monitors it shows from a file, named
+    // from the working folder: its options are parted by colons, as a
+    // Windows path is after its drive.
+    QTemporaryDir dir(QStringLiteral("tst_twomonitors-XXXXXX"));
+    const QString config =
+        QDir::current().relativeFilePath(dir.filePath(QStringLiteral("monitors.json")));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
