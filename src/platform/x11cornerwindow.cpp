@@ -88,6 +88,7 @@ void X11CornerWindow::show(const QRect &area) {
     m_pointAtShow = before ? std::optional(before->point) : std::nullopt;
     xcb_map_window(connection, m_id);
     xcb_flush(connection);
+    m_area = area;
     m_shown = true;
 }
 
@@ -103,12 +104,18 @@ void X11CornerWindow::hide() {
 bool X11CornerWindow::hasPointer() const {
     if (!m_shown)
         return false;
-    // Put over an old point, the window has the X server's pointer without
-    // the pointer having come: XWayland picks its windows under that point
-    // itself, and the compositor tells it nothing while the pointer is
-    // elsewhere. Only a point of the compositor's own counts.
+    // The X server has a point of the compositor's own while the pointer is
+    // over one of its windows, whichever it names there. That may be
+    // another than this one: a window mapped or clicked since this one was
+    // put there goes above it in the X server, and a frame round a window
+    // can reach over the corner where nothing of it shows (weston's margin
+    // round a window). Put over an old point, this window has the X
+    // server's pointer without the pointer having come: XWayland picks its
+    // windows under that point itself, and the compositor tells it nothing
+    // while the pointer is elsewhere. So an old point never counts.
     const std::optional<Pointer> now = pointer();
-    return now && now->child == m_id && now->point != m_pointAtShow;
+    return now && now->child != XCB_WINDOW_NONE && m_area.contains(now->point) &&
+           now->point != m_pointAtShow;
 }
 
 std::optional<X11CornerWindow::Pointer> X11CornerWindow::pointer() const {
