@@ -29,6 +29,13 @@ void moveTo(QWidget *window, QPoint topLeft);
 // window moves once, to where the button is released.
 bool movesWithThePointer(QWidget *window);
 
+// Hands a drag that the left button has just begun on the window to the
+// window manager, where only the window manager moves the window: under
+// weston, which takes no move from a program but runs its own while the
+// button is held. False elsewhere, where the window follows the pointer
+// itself.
+bool startWindowManagerMove(QWidget *window);
+
 // For a mapped window, which the window manager moves on request.
 
 // Whether the window is on the workspace the user is on: true where there

@@ -30,6 +30,10 @@ bool movesWithThePointer(QWidget *) {
     return true;
 }
 
+bool startWindowManagerMove(QWidget *) {
+    return false;
+}
+
 bool onCurrentWorkspace(QWidget *) {
     return true;
 }

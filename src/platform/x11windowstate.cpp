@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -86,6 +87,25 @@ bool underSway() {
     return SwayIpc::available() && X11CornerWindow::neededHere();
 }
 
+// Under XWayland on weston, whose window manager keeps a mapped window
+// where it put it, whatever the program asks, but runs its own move on
+// request (_NET_WM_MOVERESIZE) while a button is held on the window. It is
+// known by the name of the window it names as the window manager's.
+bool underWeston() {
+    xcb_connection_t *connection = Xcb::qtConnection();
+    if (!connection || !X11CornerWindow::neededHere())
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto check =
+        Xcb::readProperty(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), 4);
+    if (!check || check->type != XCB_ATOM_WINDOW || check->format != 32 ||
+        xcb_get_property_value_length(check.get()) != 4)
+        return false;
+    const auto manager = *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get()));
+    const auto name = Xcb::readProperty(connection, manager, atom(connection, "_NET_WM_NAME"), 64);
+    return name && Xcb::propertyValue(name.get()) == QByteArrayView("Weston WM");
+}
+
 QByteArray swayMove(QWidget *window, QPoint topLeft) {
     return QByteArray("[id=") + QByteArray::number(window->winId()) + "] move absolute position " +
            QByteArray::number(topLeft.x()) + ' ' + QByteArray::number(topLeft.y());
@@ -139,6 +159,11 @@ void moveTo(QWidget *window, QPoint topLeft) {
 
 bool movesWithThePointer(QWidget *) {
     return !underSway();
+}
+
+bool startWindowManagerMove(QWidget *window) {
+    QWindow *handle = window->windowHandle();
+    return handle && underWeston() && handle->startSystemMove();
 }
 
 bool onCurrentWorkspace(QWidget *window) {

@@ -57,7 +57,10 @@ bool WindowBackground::press(const QMouseEvent *event) {
     case Qt::LeftButton:
         // The window follows the pointer's way from the press. Handing the
         // move to the window manager instead leaves some of them in move
-        // mode after a quick click.
+        // mode after a quick click; it is handed over only where the window
+        // manager alone moves the window.
+        if (WindowState::startWindowManagerMove(m_client->window()))
+            return true;
         m_dragging = true;
         m_pointerAtPress = event->globalPosition().toPoint();
         m_windowAtPress = m_client->window()->pos();
