@@ -22,14 +22,16 @@ windows=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-translati
     wine wine64)
 windows_test=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip)
 # clang and its sanitizer runtime build the sanitized tests; clang-format
-# checks the source. A Japanese locale and a real input method (fcitx5 with
-# mozc) on a D-Bus session. Syncthing, with curl for its REST interface and
+# checks the source. xrandr (x11-xserver-utils) splits a test's X server
+# into monitors. A Japanese locale and a real input method (fcitx5 with
+# mozc) on a D-Bus session. KWin, weston and sway run XWayland for the
+# Wayland tests. Syncthing, with curl for its REST interface and
 # ss for free ports, keeps a memo in step between two memo pads as between
 # two machines. lintian and appstreamcli check the Debian package.
-test=(xvfb openbox xdotool x11-utils xclip imagemagick wmctrl python3 util-linux procps
+test=(xvfb openbox xdotool x11-utils x11-xserver-utils xclip imagemagick wmctrl python3 util-linux procps
     clang libclang-rt-14-dev clang-format
     locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
-    kwin-wayland xwayland weston syncthing curl iproute2
+    kwin-wayland xwayland weston sway syncthing curl iproute2
     lintian appstream)
 bench=(xvfb openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev)
 

@@ -1,5 +1,6 @@
 #include "platform/windowstate.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <windows.h>
 
@@ -19,6 +20,18 @@ void prepareForMap(QWidget *window) {
     const LONG_PTR tool = (style | WS_EX_TOOLWINDOW) & ~LONG_PTR(WS_EX_APPWINDOW);
     if (tool != style)
         SetWindowLongPtrW(handle, GWL_EXSTYLE, tool);
+}
+
+void moveTo(QWidget *window, QPoint topLeft) {
+    window->move(topLeft);
+}
+
+bool movesWithThePointer(QWidget *) {
+    return true;
+}
+
+bool startWindowManagerMove(QWidget *) {
+    return false;
 }
 
 bool onCurrentWorkspace(QWidget *) {

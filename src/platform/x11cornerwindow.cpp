@@ -88,6 +88,7 @@ void X11CornerWindow::show(const QRect &area) {
     m_pointAtShow = before ? std::optional(before->point) : std::nullopt;
     xcb_map_window(connection, m_id);
     xcb_flush(connection);
+    m_area = area;
     m_shown = true;
 }
 
@@ -103,12 +104,18 @@ void X11CornerWindow::hide() {
 bool X11CornerWindow::hasPointer() const {
     if (!m_shown)
         return false;
-    // Put over an old point, the window has the X server's pointer without
-    // the pointer having come: XWayland picks its windows under that point
-    // itself, and the compositor tells it nothing while the pointer is
-    // elsewhere. Only a point of the compositor's own counts.
+    // The pointer has come when the X server has a new point in the area,
+    // with the pointer over one of its windows (it names none once the
+    // pointer has gone to a Wayland window). That may be another window
+    // than this one: one mapped or clicked since this one was put there goes
+    // above it in the X server, and the frame round a window can reach over
+    // the corner where nothing of it shows (weston's invisible margin). The
+    // point from before this window was put there never counts: XWayland
+    // picks its windows under that old point itself, while the compositor
+    // tells it nothing of a pointer elsewhere.
     const std::optional<Pointer> now = pointer();
-    return now && now->child == m_id && now->point != m_pointAtShow;
+    return now && now->child != XCB_WINDOW_NONE && m_area.contains(now->point) &&
+           now->point != m_pointAtShow;
 }
 
 std::optional<X11CornerWindow::Pointer> X11CornerWindow::pointer() const {

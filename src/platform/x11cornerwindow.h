@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-// A window of the X server kept in the screen's corner while the memo
+// A window of the X server kept in a corner of the screen while the memo
 // window is hidden, for XWayland. There the X server learns where the
 // pointer is only while it is over one of its own windows: over the
 // Wayland windows, panels and the desktop it keeps the last place it saw.
@@ -26,7 +26,7 @@ public:
     // Puts the window at area, in the X server's pixels, above all others.
     void show(const QRect &area);
     void hide();
-    // Whether the pointer has come over the window since it was put there;
+    // Whether the pointer has come into its area since it was put there;
     // false while it is hidden.
     bool hasPointer() const;
 
@@ -43,6 +43,7 @@ private:
     uint32_t m_root = 0;
     uint32_t m_colormap = 0;
     bool m_shown = false;
+    QRect m_area;
     // The X server's point when the window was put there.
     std::optional<QPoint> m_pointAtShow;
 };

@@ -1,10 +1,15 @@
 #include "platform/windowstate.h"
 
+#include "platform/swayipc.h"
+#include "platform/x11cornerwindow.h"
 #include "platform/xcbhelpers.h"
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -76,6 +81,58 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
                    reinterpret_cast<const char *>(&event));
 }
 
+// Under XWayland on sway, which takes a window's place and states only
+// from its own commands.
+bool underSway() {
+    return SwayIpc::available() && X11CornerWindow::neededHere();
+}
+
+// Under XWayland on weston, whose window manager keeps a mapped window
+// where it put it, whatever the program asks, but runs its own move on
+// request (_NET_WM_MOVERESIZE) while a button is held on the window. It is
+// known by the name of the window it names as the window manager's.
+bool underWeston() {
+    xcb_connection_t *connection = Xcb::qtConnection();
+    if (!connection || !X11CornerWindow::neededHere())
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto check =
+        Xcb::readProperty(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), 4);
+    if (!check || check->type != XCB_ATOM_WINDOW || check->format != 32 ||
+        xcb_get_property_value_length(check.get()) != 4)
+        return false;
+    const auto manager = *static_cast<const xcb_window_t *>(xcb_get_property_value(check.get()));
+    const auto name = Xcb::readProperty(connection, manager, atom(connection, "_NET_WM_NAME"), 64);
+    return name && Xcb::propertyValue(name.get()) == QByteArrayView("Weston WM");
+}
+
+QByteArray swayMove(QWidget *window, QPoint topLeft) {
+    return QByteArray("[id=") + QByteArray::number(window->winId()) + "] move absolute position " +
+           QByteArray::number(topLeft.x()) + ' ' + QByteArray::number(topLeft.y());
+}
+
+// sway knows the window only once it has mapped it, a moment after the
+// program asked: it is asked until it has, for up to two seconds.
+void askSwayOnceMapped(QWidget *window) {
+    const QString name = QStringLiteral("swayPlacement");
+    auto *asking = window->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly);
+    if (!asking) {
+        asking = new QTimer(window);
+        asking->setObjectName(name);
+        asking->setInterval(std::chrono::milliseconds(20));
+    }
+    asking->disconnect();
+    const QByteArray commands = QByteArray("[id=") + QByteArray::number(window->winId()) +
+                                "] floating enable, sticky enable; " +
+                                swayMove(window, window->pos());
+    QObject::connect(asking, &QTimer::timeout, window,
+                     [window, asking, commands, tries = 0]() mutable {
+                         if (!window->isVisible() || SwayIpc::run(commands) || ++tries == 100)
+                             asking->stop();
+                     });
+    asking->start();
+}
+
 } // namespace
 
 namespace WindowState {
@@ -90,6 +147,23 @@ void prepareForMap(QWidget *window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_DESKTOP"),
                         XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
     xcb_flush(connection);
+    if (underSway())
+        askSwayOnceMapped(window);
+}
+
+void moveTo(QWidget *window, QPoint topLeft) {
+    if (window->isVisible() && underSway() && SwayIpc::run(swayMove(window, topLeft)))
+        return;
+    window->move(topLeft);
+}
+
+bool movesWithThePointer(QWidget *) {
+    return !underSway();
+}
+
+bool startWindowManagerMove(QWidget *window) {
+    QWindow *handle = window->windowHandle();
+    return handle && underWeston() && handle->startSystemMove();
 }
 
 bool onCurrentWorkspace(QWidget *window) {

@@ -1,12 +1,31 @@
 #include "window/cornerpointer.h"
 
 #include "layout/cornerarea.h"
+#include "window/monitorwatch.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The corner areas in the X server's pixels, which are the screens' device
+// pixels: each screen keeps its top-left point and scales what lies on it.
+QList<QRect> cornersInDevicePixels() {
+    QList<QRect> areas;
+    for (const QRect &area : Layout::cornerAreas(currentMonitors())) {
+        const QScreen *screen = QGuiApplication::screenAt(area.topLeft());
+        const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        areas.append(QRect(origin + (area.topLeft() - origin) * ratio, area.size() * ratio));
+    }
+    return areas;
+}
+
+} // namespace
 
 CornerPointer::CornerPointer(QWidget *window)
     : QObject(window)
@@ -16,25 +35,45 @@ CornerPointer::CornerPointer(QWidget *window)
         window->installEventFilter(this);
 }
 
-bool CornerPointer::inCorner() const {
-    if (m_byCornerWindow)
-        return m_cornerWindow.hasPointer();
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    return primary && Layout::pointerInCorner(QCursor::pos(primary), primary->geometry().topLeft());
+bool CornerPointer::inCorner() {
+    if (!m_byCornerWindow) {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        return primary && Layout::pointerInCorner(QCursor::pos(primary), currentMonitors());
+    }
+    if (m_watched.isEmpty())
+        return false;
+    // The screens changed while the window was hidden.
+    const QList<QRect> areas = cornersInDevicePixels();
+    if (areas != m_watched)
+        watchCorners(areas);
+    return std::any_of(m_cornerWindows.cbegin(), m_cornerWindows.cend(),
+                       [](const auto &corner) { return corner->hasPointer(); });
 }
 
 bool CornerPointer::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_window)
         return false;
-    if (event->type() == QEvent::Show) {
-        m_cornerWindow.hide();
-    } else if (event->type() == QEvent::Hide) {
-        if (const QScreen *primary = QGuiApplication::primaryScreen()) {
-            // The X server's pixels are the screen's device pixels.
-            const QRect corner = Layout::cornerOnScreen(primary->geometry().topLeft());
-            const qreal ratio = primary->devicePixelRatio();
-            m_cornerWindow.show(QRect(corner.topLeft() * ratio, corner.size() * ratio));
-        }
-    }
+    if (event->type() == QEvent::Show)
+        stopWatching();
+    else if (event->type() == QEvent::Hide)
+        watchCorners(cornersInDevicePixels());
     return false;
+}
+
+void CornerPointer::watchCorners(const QList<QRect> &areas) {
+    while (m_cornerWindows.size() < size_t(areas.size()))
+        m_cornerWindows.push_back(std::make_unique<X11CornerWindow>());
+    for (size_t i = 0; i < m_cornerWindows.size(); ++i) {
+        if (i < size_t(areas.size()))
+            m_cornerWindows[i]->show(areas[int(i)]);
+        else
+            m_cornerWindows[i]->hide();
+    }
+    m_watched = areas;
+}
+
+void CornerPointer::stopWatching() {
+    for (const auto &corner : m_cornerWindows)
+        corner->hide();
+    m_watched.clear();
 }

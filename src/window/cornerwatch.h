@@ -7,11 +7,11 @@ class CornerPointer;
 class MemoWindow;
 
 // The corner watch and its timer (Timer1), the only one that starts and
-// stops it. At every tick, while the pointer rests in the primary screen's
-// top-left corner, it shows the hidden window, or brings a window shown on
-// another workspace to the one the user is on; then it reports the tick, on
-// which the picture's Clip follows the clipboard. Ticks go on while a
-// message box or the popup menu is open.
+// stops it. At every tick, while the pointer rests in a corner (the primary
+// monitor's top-left one, or the desktop's own), it shows the hidden
+// window, or brings a window shown on another workspace to the one the user
+// is on; then it reports the tick, on which the picture's Clip follows the
+// clipboard. Ticks go on while a message box or the popup menu is open.
 class CornerWatch : public QObject {
     Q_OBJECT
 public:

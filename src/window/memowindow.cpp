@@ -4,6 +4,7 @@
 #include "platform/windowstate.h"
 #include "window/columntooltips.h"
 #include "window/memofocus.h"
+#include "window/monitorwatch.h"
 #include "window/picturepane.h"
 #include "window/topmost.h"
 
@@ -51,6 +52,7 @@ MemoWindow::MemoWindow(QWidget *parent)
                                         c.modeToggle, c.clipButton, c.pictureSaveButton, c.fontBar,
                                         c.sizeBar, c.splitBar},
                        QList<QWidget *>{c.mainMemo, c.subMemo}, this);
+    m_monitorWatch = new MonitorWatch(this);
     setOuterSizeTwips(designClientWidth + 2 * frameWidth * Twips::perPixel,
                       designClientHeight + 2 * frameWidth * Twips::perPixel);
 }
@@ -74,7 +76,7 @@ void MemoWindow::setOuterSizeTwips(double width, double height) {
 void MemoWindow::moveToCorner() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
-    move(corner.x(), corner.y());
+    WindowState::moveTo(this, corner);
 }
 
 void MemoWindow::hideWindow() {
@@ -82,6 +84,7 @@ void MemoWindow::hideWindow() {
 }
 
 void MemoWindow::showAgain() {
+    m_monitorWatch->keepOnMonitors();
     setTopmost(this, true);
     // Typing goes on in the memo, whatever took the focus while the window
     // was away.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class MemoFocus;
+class MonitorWatch;
 class QPlainTextEdit;
 
 // The memo pad's one window: it holds the controls and draws its own fixed
@@ -34,7 +35,8 @@ public:
     void moveToCorner();
     void hideWindow();
     // Shows the window, above the others and with the keyboard, typing going
-    // on in its memo.
+    // on in its memo; a window left off the monitors shows at the primary
+    // monitor's corner.
     void showAgain();
     // Typing goes on in memo from now on, where it is shown.
     void typeInto(QPlainTextEdit *memo);
@@ -54,5 +56,6 @@ private:
     QWidget *m_client;
     WindowControls m_controls;
     MemoFocus *m_memoFocus;
+    MonitorWatch *m_monitorWatch;
     bool m_unloaded = false;
 };

@@ -1,5 +1,7 @@
 #include "window/windowbackground.h"
 
+#include "platform/windowstate.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -25,6 +27,8 @@ bool WindowBackground::eventFilter(QObject *watched, QEvent *event) {
         // may still reach the window that the press has just hidden.
         if (!m_dragging || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
+        if (m_dropAt != m_client->window()->pos())
+            WindowState::moveTo(m_client->window(), m_dropAt);
         endDrag();
         return true;
     case QEvent::MouseButtonDblClick: {
@@ -53,10 +57,14 @@ bool WindowBackground::press(const QMouseEvent *event) {
     case Qt::LeftButton:
         // The window follows the pointer's way from the press. Handing the
         // move to the window manager instead leaves some of them in move
-        // mode after a quick click.
+        // mode after a quick click; it is handed over only where the window
+        // manager alone moves the window.
+        if (WindowState::startWindowManagerMove(m_client->window()))
+            return true;
         m_dragging = true;
         m_pointerAtPress = event->globalPosition().toPoint();
         m_windowAtPress = m_client->window()->pos();
+        m_dropAt = m_windowAtPress;
         m_client->window()->setCursor(Qt::SizeAllCursor);
         return true;
     case Qt::RightButton:
@@ -75,8 +83,9 @@ void WindowBackground::follow(const QMouseEvent *event) {
         endDrag();
         return;
     }
-    m_client->window()->move(m_windowAtPress + event->globalPosition().toPoint() -
-                             m_pointerAtPress);
+    m_dropAt = m_windowAtPress + event->globalPosition().toPoint() - m_pointerAtPress;
+    if (WindowState::movesWithThePointer(m_client->window()))
+        WindowState::moveTo(m_client->window(), m_dropAt);
 }
 
 void WindowBackground::endDrag() {

@@ -33,4 +33,6 @@ private:
     bool m_dragging = false;
     QPoint m_pointerAtPress;
     QPoint m_windowAtPress;
+    // Where the window goes when the button is released.
+    QPoint m_dropAt;
 };

@@ -1,5 +1,5 @@
 # Shared steps of the tests that drive the installed memo pad through
-# XWayland on a Wayland compositor, VLPAD_COMPOSITOR (kwin or weston). The
+# XWayland on a Wayland compositor, VLPAD_COMPOSITOR (kwin, weston or sway). The
 # compositor runs in a window of an X server of the test's own, the outer
 # one, whose pointer and keyboard xdotool moves and presses: the compositor
 # takes them as a person's, so XWayland learns where the pointer is only as
@@ -7,7 +7,7 @@
 # has run, DISPLAY is XWayland's and the memo pad starts on it as on a
 # Wayland session.
 source "$(dirname "$0")/../x11/lib.sh"
-: "${VLPAD_COMPOSITOR:?kwin or weston}"
+: "${VLPAD_COMPOSITOR:?kwin, weston or sway}"
 
 outer_display=""
 # The compositor's own processes, stopped in this order when the test ends;
@@ -76,6 +76,23 @@ INI
     compositor_pids+=($!)
 }
 
+# sway with wlroots' X11 back end and XWayland, as an ordinary user: sway
+# refuses to run as root, and the user's XWayland lets in only that user's
+# clients, so the client that reports the display lets root's in too. The
+# memo pad finds sway's socket in SWAYSOCK, as the programs sway starts do.
+start_sway() {
+    cat >"$work/sway.conf" <<CONF
+xwayland enable
+exec $work/sway-started
+CONF
+    printf '#!/bin/sh\nxhost +si:localuser:root >/dev/null\necho "$SWAYSOCK" >"%s"\nexec "%s"\n' \
+        "$user_home/swaysock" "$work/report-display" >"$work/sway-started"
+    chmod +x "$work/sway-started"
+    "${user_run[@]}" DISPLAY="$outer_display" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        WLR_X11_OUTPUTS=1 sway --config "$work/sway.conf" >"$work/compositor.log" 2>&1 &
+    compositor_pids+=($!)
+}
+
 # Starts the outer X server and the compositor in it, and points DISPLAY at
 # XWayland.
 start_compositor() {
@@ -86,8 +103,13 @@ start_compositor() {
     outer_pid=$!
     wait_until 10 test -s "$display_file" || fail "the outer X server did not start"
     outer_display=":$(head -n 1 "$display_file")"
-    # A client of the compositor's own says which display XWayland has.
+    # A client of the compositor's own says which display XWayland has, where
+    # the compositor's user may write.
     local reported="$work/xwayland-display"
+    if [ "$VLPAD_COMPOSITOR" = sway ]; then
+        prepare_user
+        reported="$user_home/xwayland-display"
+    fi
     printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\n' \
         "$reported" "$reported" "$reported" >"$work/report-display"
     chmod +x "$work/report-display"
@@ -96,6 +118,10 @@ start_compositor() {
         fail "$VLPAD_COMPOSITOR did not start: $(tail -n 5 "$work"/compositor.*)"
     export DISPLAY WAYLAND_DISPLAY=wayland-vlpad XDG_SESSION_TYPE=wayland
     DISPLAY=$(cat "$reported")
+    if [ "$VLPAD_COMPOSITOR" = sway ]; then
+        export SWAYSOCK
+        SWAYSOCK=$(cat "$user_home/swaysock")
+    fi
     # weston starts XWayland when its first X client comes.
     wait_until 30 xdpyinfo >/dev/null 2>&1 || fail "XWayland on $DISPLAY does not answer"
     # weston takes the pointer once it has entered its window; the pointer
@@ -130,6 +156,16 @@ pointer_over_window() {
         grep -qE "(^ +|Window id: )$(printf '0x%x' "$under")( |$)"
 }
 
+# Whether XWayland has the pointer at the screen's point X Y. XWayland keeps
+# the pointer's last place over an X11 window until the compositor tells it
+# another, and sway tells it only a moment after the pointer came: where that
+# last place is over the memo window, a click waits for the new one. weston
+# places windows without telling XWayland, so there the points differ.
+pointer_at() { # pointer_at X Y
+    [ "$VLPAD_COMPOSITOR" = weston ] ||
+        [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ]
+}
+
 # A point of the memo window's client area clicked by the person, once the
 # pointer there has reached the window.
 click_client() { # click_client X Y [BUTTON]
@@ -138,6 +174,8 @@ click_client() { # click_client X Y [BUTTON]
     origin=($(client_on_screen))
     person mousemove $((origin[0] + $1)) $((origin[1] + $2))
     wait_until 5 pointer_over_window || fail "the pointer at ($1, $2) did not reach the memo window"
+    wait_until 5 pointer_at $((origin[0] + $1)) $((origin[1] + $2)) ||
+        fail "XWayland did not learn of the pointer at ($1, $2)"
     person click "${3:-1}"
 }
 control_on_screen() { # control_on_screen CONTROL
