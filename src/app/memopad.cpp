@@ -123,6 +123,7 @@ void MemoPad::askStartUpQuestions() {
     switch (m_memoFile->tellLoadFailure()) {
     case UserPrompts::Answer::Yes:
     case UserPrompts::Answer::No:
+    case UserPrompts::Answer::BackedOut:
         m_recovery->offerLeftCopy();
         break;
     case UserPrompts::Answer::Unanswered:

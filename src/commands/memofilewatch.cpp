@@ -146,11 +146,20 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
 
 void MemoFileWatch::askToFollow() {
     m_asking = true;
-    const UserPrompts::Answer answer = m_prompts.ask(QStringLiteral(
-        "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
+    const UserPrompts::Answer answer = m_prompts.ask(
+        QStringLiteral(
+            "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"),
+        UserPrompts::Arrival::OnItsOwn);
     m_asking = false;
-    if (answer == UserPrompts::Answer::Unanswered)
+    switch (answer) {
+    case UserPrompts::Answer::Yes:
+    case UserPrompts::Answer::No:
+        break;
+    case UserPrompts::Answer::BackedOut:
+        return; // decided later: Save asks before it writes over the change
+    case UserPrompts::Answer::Unanswered:
         return; // the program ends: the memo and the file stay as they are
+    }
     // The file as it is now, with whatever changed while the question was
     // open.
     const std::optional<MemoFile::Loaded> now = readFile();
@@ -167,6 +176,8 @@ void MemoFileWatch::unreadable(const QString &reason) {
     if (!m_record.unreadable.isEmpty())
         return;
     m_record.unreadable = reason;
-    m_prompts.tell(UserPrompts::fileFailureText(
-        QStringLiteral("テキストファイルを読み込めませんでした。"), m_shownPath, reason));
+    m_prompts.tell(
+        UserPrompts::fileFailureText(QStringLiteral("テキストファイルを読み込めませんでした。"),
+                                     m_shownPath, reason),
+        UserPrompts::Arrival::OnItsOwn);
 }

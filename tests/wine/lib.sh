@@ -94,12 +94,14 @@ start_app() {
 
 # The probe names its files by the box's Windows handle, which X does not
 # know: the boxes are told apart by their titles, and the files of a box
-# that was answered are removed.
+# that was answered are removed. A closed box's file has a number after the
+# handle.
 shown_box() { # shown_box TITLE
     local id file
     id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | first_line)
     [ -n "$id" ] || return 1
     for file in "$box_texts"/*; do
+        [[ $(basename "$file") == *.* ]] && continue
         if [ -s "$file" ] && [ "$(head -n 1 "$file")" = "$1" ]; then
             echo "$id"
             return 0

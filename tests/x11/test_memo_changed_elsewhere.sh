@@ -104,7 +104,7 @@ xdotool key ctrl+z
 wait_memo "first typed" "Ctrl+Z after the question that waited for About"
 # いいえ keeps the memo, and Save then writes it without asking.
 replace_by_rename "$memo_file" "changed again"
-answer_box Vellon "$question" Escape
+answer_box Vellon "$question" alt+n
 wait_until 5 window_active || fail "the window did not come back after いいえ"
 wait_memo "first typed" "いいえ"
 press Save

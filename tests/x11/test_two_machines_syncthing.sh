@@ -78,7 +78,7 @@ xdotool type --delay 20 ' and a'
 press Save
 wait_until 30 synced_file_holds b "shared from a and a" || fail "Syncthing did not bring a's Save to b"
 on_side b
-answer_box Vellon "$question" Escape
+answer_box Vellon "$question" alt+n
 wait_until 5 window_active || fail "b's window did not come back after いいえ"
 wait_memo "shared from a and b" "いいえ on b"
 press Save
