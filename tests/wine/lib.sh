@@ -28,8 +28,9 @@ windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 # The box probe, built for Windows: Wine hands a program no variable that
 # starts with QT_, but passes WINEQT_X on as QT_X.
 unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
-export VLPAD_BOX_TEXTS
+export VLPAD_BOX_TEXTS VLPAD_BAR_TEXTS
 VLPAD_BOX_TEXTS=$(windows_path "$box_texts")
+VLPAD_BAR_TEXTS=$(windows_path "$bar_texts")
 export WINEQT_PLUGIN_PATH
 WINEQT_PLUGIN_PATH=$(windows_path "$VLPAD_WINDOWS_BUILD_DIR/tests/wine/plugins")
 export WINEQT_QPA_GENERIC_PLUGINS=boxtext

@@ -1,17 +1,21 @@
 // A Qt plugin that the tests of the installed program load into it
-// (QT_QPA_GENERIC_PLUGINS=boxtext) to read what its message boxes say: a
-// message box's label cannot be selected or copied on X11. Each box is
+// (QT_QPA_GENERIC_PLUGINS=boxtext) to read what its message boxes and its
+// message bar say: a label cannot be selected or copied on X11. Each box is
 // written down once it answers, shown with its buttons enabled (a box that
 // comes on its own answers nothing for its first moment), to a file in the
 // folder VLPAD_BOX_TEXTS, named by the box's X window id: its title on the
 // first line, then its text; once the box is closed, the file's name gets a
-// number after the id.
+// number after the id. The message bar, while it is shown and answers, is
+// in the folder VLPAD_BAR_TEXTS: its text in the file "bar", its buttons in
+// "bar.buttons" (a caption, then the screen point of the button's centre,
+// to a line), and a line more in "bar.log" each time it opens.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSet>
@@ -39,8 +43,10 @@ void writeFile(const QString &path, const QString &text) {
 
 class BoxTextRecorder : public QObject {
 public:
-    explicit BoxTextRecorder(const QString &folder)
-        : m_boxes(folder) {}
+    BoxTextRecorder(const QString &boxFolder, const QString &barFolder)
+        : m_boxes(boxFolder)
+        , m_bars(barFolder)
+        , m_writesBars(!barFolder.isEmpty()) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override {
         switch (event->type()) {
@@ -56,11 +62,16 @@ public:
             if (auto *box = enclosing<QMessageBox>(watched)) {
                 if (answers(*box) && !m_recorded.contains(box->winId()))
                     recordBox(*box);
+            } else if (QWidget *bar = messageBar(watched)) {
+                if (answers(*bar) && !m_barShown && m_writesBars)
+                    recordBar(*bar);
             }
             break;
         case QEvent::Hide:
             if (auto *box = qobject_cast<QMessageBox *>(watched))
                 closeBox(*box);
+            else if (watched->objectName() == QLatin1String("messageBar") && m_barShown)
+                closeBar();
             break;
         default:
             break;
@@ -76,6 +87,14 @@ private:
                 return found;
             if (object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
                 return nullptr;
+        }
+        return nullptr;
+    }
+
+    static QWidget *messageBar(QObject *object) {
+        for (; object && object->isWidgetType(); object = object->parent()) {
+            if (object->objectName() == QLatin1String("messageBar"))
+                return static_cast<QWidget *>(object);
         }
         return nullptr;
     }
@@ -99,10 +118,38 @@ private:
                                     .arg(++m_closed));
     }
 
+    void recordBar(const QWidget &bar) {
+        m_barShown = true;
+        QString buttons;
+        for (const QAbstractButton *button : bar.findChildren<QAbstractButton *>()) {
+            if (button->isHidden())
+                continue;
+            const QPoint centre = button->mapToGlobal(button->rect().center());
+            buttons +=
+                QStringLiteral("%1 %2 %3\n").arg(button->text()).arg(centre.x()).arg(centre.y());
+        }
+        writeFile(m_bars.filePath(QStringLiteral("bar.buttons")), buttons);
+        const QLabel *label = bar.findChild<QLabel *>();
+        const QString text = label ? label->text() : QString();
+        writeFile(m_bars.filePath(QStringLiteral("bar")), text);
+        QFile log(m_bars.filePath(QStringLiteral("bar.log")));
+        if (log.open(QIODevice::Append))
+            log.write(text.section(u'\n', 0, 0).toUtf8() + '\n');
+    }
+
+    void closeBar() {
+        m_barShown = false;
+        QFile::remove(m_bars.filePath(QStringLiteral("bar")));
+        QFile::remove(m_bars.filePath(QStringLiteral("bar.buttons")));
+    }
+
     QDir m_boxes;
+    QDir m_bars;
+    bool m_writesBars;
     // The boxes shown and written down, once each.
     QSet<WId> m_recorded;
     int m_closed = 0;
+    bool m_barShown = false;
 };
 
 } // namespace
@@ -113,11 +160,11 @@ class BoxTextProbe : public QGenericPlugin {
 
 public:
     QObject *create(const QString &, const QString &) override {
-        const QString folder = qEnvironmentVariable("VLPAD_BOX_TEXTS");
-        if (folder.isEmpty())
+        const QString boxes = qEnvironmentVariable("VLPAD_BOX_TEXTS");
+        if (boxes.isEmpty())
             return nullptr;
         // The application deletes what its plugins create.
-        auto *recorder = new BoxTextRecorder(folder);
+        auto *recorder = new BoxTextRecorder(boxes, qEnvironmentVariable("VLPAD_BAR_TEXTS"));
         QCoreApplication::instance()->installEventFilter(recorder);
         return recorder;
     }
