@@ -20,14 +20,19 @@ QPushButton *barButton(QWidget *bar, const QString &caption) {
 } // namespace
 
 MessageBar::MessageBar(QWidget *parent)
-    : QFrame(parent)
-    , m_text(new QLabel(this))
-    , m_yes(barButton(this, QStringLiteral("はい(&Y)")))
-    , m_no(barButton(this, QStringLiteral("いいえ(&N)")))
-    , m_ok(barButton(this, QStringLiteral("OK")))
-    , m_guard(new TypedAheadGuard(this, {m_yes, m_no, m_ok}, this)) {
+    : QFrame(parent) {
     setObjectName(QStringLiteral("messageBar"));
     setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void MessageBar::build() {
+    // Most runs never show the bar: its contents are made the first time.
+    m_text = new QLabel(this);
+    m_yes = barButton(this, QStringLiteral("はい(&Y)"));
+    m_no = barButton(this, QStringLiteral("いいえ(&N)"));
+    m_ok = barButton(this, QStringLiteral("OK"));
+    new TypedAheadGuard(this, {m_yes, m_no, m_ok}, this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     // The colour of a notice, apart from the memos' white and grey.
     setAutoFillBackground(true);
@@ -50,10 +55,7 @@ MessageBar::MessageBar(QWidget *parent)
     connect(m_yes, &QPushButton::clicked, this, [this] { close(UserPrompts::Answer::Yes); });
     connect(m_no, &QPushButton::clicked, this, [this] { close(UserPrompts::Answer::No); });
     connect(m_ok, &QPushButton::clicked, this, &MessageBar::withdraw);
-    hide();
 }
-
-MessageBar::~MessageBar() = default;
 
 QString MessageBar::text() const {
     return isHidden() ? QString() : m_text->text();
@@ -68,6 +70,8 @@ void MessageBar::tell(const QString &text) {
 }
 
 void MessageBar::open(const QString &text, bool question) {
+    if (!m_text)
+        build();
     m_asking = question;
     m_text->setText(text);
     m_yes->setVisible(question);

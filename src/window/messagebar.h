@@ -6,7 +6,6 @@
 
 class QLabel;
 class QPushButton;
-class TypedAheadGuard;
 
 // A question or a notice inside the window, in a bar below the memos, for
 // what comes on its own while the user types (the memo file changed by
@@ -20,7 +19,6 @@ class MessageBar : public QFrame {
     Q_OBJECT
 public:
     explicit MessageBar(QWidget *parent = nullptr);
-    ~MessageBar() override;
 
     // Asks text with はい(Y) and いいえ(N); answered() gives the answer.
     void ask(const QString &text);
@@ -41,13 +39,13 @@ signals:
     void changed();
 
 private:
+    void build();
     void open(const QString &text, bool question);
     void close(UserPrompts::Answer answer);
 
-    QLabel *m_text;
-    QPushButton *m_yes;
-    QPushButton *m_no;
-    QPushButton *m_ok;
-    TypedAheadGuard *m_guard;
+    QLabel *m_text = nullptr;
+    QPushButton *m_yes = nullptr;
+    QPushButton *m_no = nullptr;
+    QPushButton *m_ok = nullptr;
     bool m_asking = false;
 };
