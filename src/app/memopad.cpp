@@ -58,8 +58,9 @@ void MemoPad::buildSubsystems() {
     connect(m_memoFile, &MemoFileCommands::memoDiscarded, m_recovery,
             &RecoveryKeeper::memoDiscarded);
     m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_memoFile->memoFileRecord(),
-                                    m_hiddenPrompts, owner);
+                                    *c.messageBar, owner);
     connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
+    connect(m_memoFile, &MemoFileCommands::memoSaved, m_memoWatch, &MemoFileWatch::memoSaved);
     new PopupMenuCommands(
         {
             .menuButton = c.menuButton,
@@ -92,6 +93,7 @@ void MemoPad::buildSubsystems() {
             .mainMemo = c.mainMemo,
             .subMemo = c.subMemo,
             .endButton = c.endButton,
+            .messageBar = c.messageBar,
         },
         m_window, owner);
 
@@ -127,6 +129,7 @@ void MemoPad::askStartUpQuestions() {
     switch (m_memoFile->tellLoadFailure()) {
     case UserPrompts::Answer::Yes:
     case UserPrompts::Answer::No:
+    case UserPrompts::Answer::BackedOut:
         m_recovery->offerLeftCopy();
         break;
     case UserPrompts::Answer::Unanswered:

@@ -5,24 +5,21 @@
 #include <QPointer>
 #include <QWidget>
 
-class QAbstractButton;
-class QMessageBox;
-
 // The real prompts: modal message boxes without an icon, with the button
 // captions of a Japanese desktop, kept above the always-on-top memo window.
+// Escape and the box's close button back out of a question; a box that
+// comes on its own answers nothing for its first moment on screen.
 class MessageBoxPrompts : public UserPrompts {
 public:
     // A box opened while window is shown belongs to it; once the box is
     // answered, the window has the keyboard again.
     void setWindow(QWidget *window) { m_window = window; }
 
-    Answer ask(const QString &text) override;
-    Answer tell(const QString &text, const QString &title) override;
+    Answer ask(const QString &text, Arrival arrival) override;
+    Answer tell(const QString &text, const QString &title, Arrival arrival) override;
     QAction *popUp(QMenu *menu, const QPoint &at) override;
     using UserPrompts::tell;
 
 private:
-    Answer run(QMessageBox &box, const QAbstractButton *yes);
-
     QPointer<QWidget> m_window;
 };

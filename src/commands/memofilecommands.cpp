@@ -57,6 +57,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
             case Answer::Yes:
                 break;
             case Answer::No:
+            case Answer::BackedOut:
                 return SaveResult::Failed;
             case Answer::Unanswered:
                 return SaveResult::FailedAndEnding;
@@ -81,6 +82,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
                                       m_memoPath, failure)) {
     case Answer::Yes:
     case Answer::No:
+    case Answer::BackedOut:
         return SaveResult::Failed;
     case Answer::Unanswered:
         return SaveResult::FailedAndEnding;
@@ -91,16 +93,20 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
 UserPrompts::Answer MemoFileCommands::askToOverwrite() {
     const QString question =
         QStringLiteral("メモファイルはほかで変更されています。上書きしますか？");
+    // It comes when Save finds the change, maybe while the user types on.
     // Within End's question the window is away already, and stays so until
     // End has decided.
     if (!m_window.isVisible())
-        return m_prompts.ask(question);
-    return m_hiddenPrompts.ask(question);
+        return m_prompts.ask(question, UserPrompts::Arrival::OnItsOwn);
+    return m_hiddenPrompts.ask(question, UserPrompts::Arrival::OnItsOwn);
 }
 
 void MemoFileCommands::endWithQuestion() {
-    // Both answers end the program, so the window stays away meanwhile.
+    // Both answers end the program, so the window stays away meanwhile;
+    // backing out of the question brings it back, with the memo and its
+    // recovery copy as they were.
     switch (m_hiddenPrompts.ask(QStringLiteral("テキストを保存しますか？"),
+                                UserPrompts::Arrival::AskedFor,
                                 HiddenPrompts::Afterwards::StayHidden)) {
     case Answer::Yes:
         switch (saveMemo()) {
@@ -117,6 +123,8 @@ void MemoFileCommands::endWithQuestion() {
     case Answer::No:
         emit memoDiscarded();
         m_window.unload();
+        break;
+    case Answer::BackedOut:
         break;
     case Answer::Unanswered:
         // Ended while the question was open (a termination signal): it was

@@ -29,8 +29,8 @@ public:
 
     enum class SaveResult {
         Saved,
-        // Not saved: the user was told why, or chose not to write over a
-        // change made elsewhere.
+        // Not saved: the user was told why, or did not choose to write over
+        // a change made elsewhere (いいえ, or backed out of the question).
         Failed,
         // Not saved, and the program was told to end while the notice or the
         // question was open: nothing may follow.
@@ -51,7 +51,8 @@ public:
     // followed, is written over only when the user says so.
     SaveResult saveMemo();
     // The End button: asks whether to save, with the window hidden, then
-    // ends; shows the window again when the save failed.
+    // ends; shows the window again when the save failed or the question was
+    // backed out of.
     void endWithQuestion();
     // Saves, then ends; stays open when the save failed.
     void saveAndQuit();

@@ -3,22 +3,23 @@
 #include "commands/memofilerecord.h"
 #include "storage/memofile.h"
 #include "storage/vlpadlog.h"
-#include "window/hiddenprompts.h"
 #include "window/memoreplace.h"
 #include "window/memotext.h"
+#include "window/messagebar.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
 MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                             HiddenPrompts &prompts, QObject *parent)
+                             MessageBar &bar, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
     , m_shownPath(memoPath)
     , m_record(record)
-    , m_prompts(prompts) {
+    , m_bar(bar) {
+    connect(&bar, &MessageBar::answered, this, &MemoFileWatch::answered);
     m_settle.setSingleShot(true);
     m_settle.setInterval(100);
     connect(&m_settle, &QTimer::timeout, this, &MemoFileWatch::lookAtFile);
@@ -43,6 +44,13 @@ void MemoFileWatch::stop() {
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
     m_stopped = true;
+    m_bar.withdraw();
+}
+
+void MemoFileWatch::memoSaved() {
+    // The file holds the memo now: the question is answered by the Save.
+    if (m_bar.isAsking())
+        m_bar.withdraw();
 }
 
 void MemoFileWatch::watchPaths() {
@@ -94,11 +102,12 @@ void MemoFileWatch::watchPaths() {
 void MemoFileWatch::lookAtFile() {
     // Changes while the question is open are answered by it: the file is
     // read again once it is answered.
-    if (m_asking)
+    if (m_bar.isAsking())
         return;
-    // Another box or the popup menu is open: a question now would stack a
-    // second box on it. The file is looked at again shortly, until it has
-    // closed; only then does the quiet time run more than once.
+    // A box or the popup menu is open, with the window hidden or behind it:
+    // the file is looked at again shortly, until it has closed, so that the
+    // memo changes and the question comes where the user sees them. Only
+    // then does the quiet time run more than once.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         m_settle.start();
         return;
@@ -131,6 +140,9 @@ std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
     // (unless it stood for a file that was never read).
     if (!now.version.exists())
         return std::nullopt;
+    // Readable again: its notice, if still shown, is out of date.
+    if (!m_record.unreadable.isEmpty() && !m_bar.isAsking())
+        m_bar.withdraw();
     m_record.unreadable.clear();
     return now;
 }
@@ -145,21 +157,32 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
 }
 
 void MemoFileWatch::askToFollow() {
-    m_asking = true;
-    const UserPrompts::Answer answer = m_prompts.ask(QStringLiteral(
+    // In the window, not in a box: the question comes while the user may be
+    // typing, and no key meant for the memo may answer it or be lost to it.
+    // Until it is answered, Save asks before it writes over the change.
+    m_bar.ask(QStringLiteral(
         "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
-    m_asking = false;
-    if (answer == UserPrompts::Answer::Unanswered)
-        return; // the program ends: the memo and the file stay as they are
+}
+
+void MemoFileWatch::answered(UserPrompts::Answer answer) {
+    if (m_stopped)
+        return;
     // The file as it is now, with whatever changed while the question was
     // open.
     const std::optional<MemoFile::Loaded> now = readFile();
     if (!now)
         return;
-    if (answer == UserPrompts::Answer::Yes)
+    switch (answer) {
+    case UserPrompts::Answer::Yes:
         follow(*now);
-    else
+        break;
+    case UserPrompts::Answer::No:
         m_record.fileIs(now->version);
+        break;
+    case UserPrompts::Answer::BackedOut:
+    case UserPrompts::Answer::Unanswered:
+        break; // decided later: Save asks before it writes over the change
+    }
 }
 
 void MemoFileWatch::unreadable(const QString &reason) {
@@ -167,6 +190,6 @@ void MemoFileWatch::unreadable(const QString &reason) {
     if (!m_record.unreadable.isEmpty())
         return;
     m_record.unreadable = reason;
-    m_prompts.tell(UserPrompts::fileFailureText(
+    m_bar.tell(UserPrompts::fileFailureText(
         QStringLiteral("テキストファイルを読み込めませんでした。"), m_shownPath, reason));
 }

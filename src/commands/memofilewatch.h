@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/memofile.h"
+#include "window/userprompts.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -8,8 +9,8 @@
 #include <QTimer>
 #include <optional>
 
-class HiddenPrompts;
 class MemoFileRecord;
+class MessageBar;
 class QPlainTextEdit;
 
 // Notices the memo file changed by anyone else (written in place, replaced
@@ -17,18 +18,22 @@ class QPlainTextEdit;
 // system's file notices on the file and its folder, and on the target of a
 // link and the target's folder. Without unsaved edits the main memo follows
 // the file as one step that undo takes back; with them the user is asked
-// once whether to take the file's text. Nothing runs until the system tells
-// of a change.
+// once whether to take the file's text, in the window's message bar, which
+// leaves the keyboard in the memo. Nothing runs until the system tells of a
+// change.
 class MemoFileWatch : public QObject {
     Q_OBJECT
 public:
     MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                  HiddenPrompts &prompts, QObject *parent = nullptr);
+                  MessageBar &bar, QObject *parent = nullptr);
 
     // Starts watching, once the memo was loaded.
     void start();
     // Stops watching: the program ends, and nothing more is asked.
     void stop();
+    // The main memo was written to the memo file: a question about a change
+    // made before it no longer matters.
+    void memoSaved();
     // How long the file must be quiet before it is looked at: a program
     // writes a file in several steps, and the memo takes it whole.
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
@@ -45,6 +50,7 @@ private:
     std::optional<MemoFile::Loaded> readFile();
     void follow(const MemoFile::Loaded &file);
     void askToFollow();
+    void answered(UserPrompts::Answer answer);
     void unreadable(const QString &reason);
 
     QPlainTextEdit *m_mainMemo;
@@ -52,11 +58,10 @@ private:
     // The path as the start-up notice gives it (native separators on Windows).
     QString m_shownPath;
     MemoFileRecord &m_record;
-    HiddenPrompts &m_prompts;
+    MessageBar &m_bar;
     QFileSystemWatcher m_watcher;
     // The file that the watch of the file's path is on.
     FileStamp m_watchedFile;
     QTimer m_settle;
-    bool m_asking = false;
     bool m_stopped = false;
 };

@@ -58,11 +58,12 @@ void PopupMenuCommands::stampTime() {
 }
 
 void PopupMenuCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {
-    switch (m_hiddenPrompts.ask(question)) {
+    switch (m_hiddenPrompts.ask(question, UserPrompts::Arrival::AskedFor)) {
     case UserPrompts::Answer::Yes:
         setMemoText(memo, QString());
         break;
     case UserPrompts::Answer::No:
+    case UserPrompts::Answer::BackedOut:
     case UserPrompts::Answer::Unanswered:
         break;
     }
@@ -77,5 +78,6 @@ void PopupMenuCommands::showAbout() {
         QStringLiteral("最新版\u3000%1").arg(webAddress),
         QStringLiteral("%1  %2").arg(years, maker),
     };
-    m_hiddenPrompts.tell(lines.join(u'\n'), QStringLiteral("ばーじょん"));
+    m_hiddenPrompts.tell(lines.join(u'\n'), QStringLiteral("ばーじょん"),
+                         UserPrompts::Arrival::AskedFor);
 }

@@ -2,6 +2,7 @@
 
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
+#include "storage/vlpadlog.h"
 #include "window/hiddenprompts.h"
 #include "window/memotext.h"
 
@@ -31,7 +32,11 @@ void RecoveryKeeper::memoLoaded(const QString &fileText) {
 }
 
 void RecoveryKeeper::offerLeftCopy() {
-    const RecoveryFile::Read copy = RecoveryFile::read(m_copyPath);
+    RecoveryFile::Read copy = RecoveryFile::read(m_copyPath);
+    // A copy put off at an earlier start comes back where no newer one is
+    // left, one offer at each start.
+    if (!copy.exists && RecoveryFile::bringBackPutOff(m_copyPath))
+        copy = RecoveryFile::read(m_copyPath);
     if (!copy.exists)
         return;
     m_copyOnDisk = true;
@@ -53,18 +58,41 @@ void RecoveryKeeper::offerLeftCopy() {
         removeCopy();
         return;
     }
+    // Until the copy is answered for, nothing is written over it: a key
+    // that reached the memo before the question is kept once it is.
+    const bool typedMeanwhile = m_quiet.isActive();
+    m_quiet.stop();
     switch (m_hiddenPrompts.ask(
-        QStringLiteral("保存されていないテキストが残っています。復元しますか？"))) {
+        QStringLiteral("保存されていないテキストが残っています。復元しますか？"),
+        UserPrompts::Arrival::OnItsOwn)) {
     case UserPrompts::Answer::Yes:
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
         m_quiet.stop();                     // the copy holds this text already
-        break;
+        return;
     case UserPrompts::Answer::No:
         removeCopy();
         break;
+    case UserPrompts::Answer::BackedOut:
+        putOffCopy();
+        break;
     case UserPrompts::Answer::Unanswered:
-        break; // ended while asked: the copy stays for the next start
+        return; // ended while asked: the copy stays for the next start
     }
+    if (typedMeanwhile)
+        m_quiet.start();
+}
+
+void RecoveryKeeper::putOffCopy() {
+    // Neither restored nor thrown away: kept for the next start, out of the
+    // way of the copies of what is typed now. Where it cannot be moved it
+    // stays where it is, and no copy replaces it.
+    if (RecoveryFile::putOff(m_copyPath).isEmpty()) {
+        m_copyUntouchable = true;
+        qCWarning(lcVlpad).noquote() << "The recovery copy" << m_copyPath
+                                     << "cannot be kept aside: what is typed now gets no copy";
+        return;
+    }
+    m_copyOnDisk = false;
 }
 
 void RecoveryKeeper::memoSaved(const QString &text) {

@@ -31,7 +31,8 @@ public:
     void memoLoaded(const QString &fileText);
     // Asks whether to restore the copy an earlier run left behind, where it
     // differs from the memo file, with the window hidden; reports a copy
-    // that cannot be read, once.
+    // that cannot be read, once. A copy whose offer is backed out of is
+    // kept and offered again at the next start.
     void offerLeftCopy();
     // The main memo was saved as text: the copy goes.
     void memoSaved(const QString &text);
@@ -44,6 +45,7 @@ public:
 private:
     void typingStopped();
     void removeCopy();
+    void putOffCopy();
     RecoveryWriter &writer();
 
     QPlainTextEdit *m_mainMemo;

@@ -60,8 +60,8 @@ void PictureCommands::save() {
     }
     const QString path = m_files.pictureFile();
     if (m_pictureFile.changeOnDisk(path) != FileVersion::Change::None &&
-        m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？")) !=
-            UserPrompts::Answer::Yes)
+        m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？"),
+                      UserPrompts::Arrival::OnItsOwn) != UserPrompts::Answer::Yes)
         return;
     const QString failure = PictureFile::save(path, picture, &m_pictureFile);
     if (!failure.isEmpty()) {

@@ -111,15 +111,40 @@ QString remove(const QString &path) {
     return file.errorString();
 }
 
-QString setAside(const QString &path) {
+namespace {
+
+// Moves the copy at path beside it, as path + suffix, or with a number
+// after that where such a file is there already; gives where it now is.
+QString moveBeside(const QString &path, QLatin1StringView suffix) {
     for (int number = 1; number < 100; ++number) {
-        const QString aside = path + QStringLiteral(".unreadable") +
-                              (number == 1 ? QString() : u'-' + QString::number(number));
+        const QString aside =
+            path + suffix + (number == 1 ? QString() : u'-' + QString::number(number));
         if (QFileInfo::exists(aside))
             continue;
         return QFile::rename(path, aside) ? aside : QString();
     }
     return {};
+}
+
+constexpr QLatin1StringView putOffSuffix(".later");
+
+} // namespace
+
+QString setAside(const QString &path) {
+    return moveBeside(path, QLatin1StringView(".unreadable"));
+}
+
+QString putOff(const QString &path) {
+    return moveBeside(path, putOffSuffix);
+}
+
+bool bringBackPutOff(const QString &path) {
+    const QFileInfo copy(path);
+    // The copy's name is percent-encoded, so it holds no wildcard of its own.
+    const QFileInfoList putOff = copy.dir().entryInfoList(
+        {copy.fileName() + putOffSuffix + u'*'}, QDir::Files | QDir::Hidden | QDir::CaseSensitive,
+        QDir::Time | QDir::Reversed);
+    return !putOff.isEmpty() && !copy.exists() && QFile::rename(putOff.first().filePath(), path);
 }
 
 } // namespace RecoveryFile

@@ -44,4 +44,14 @@ QString remove(const QString &path);
 // where it could not be moved.
 QString setAside(const QString &path);
 
+// Moves a copy that the user neither restored nor threw away (the offer
+// was backed out of) out of the way of the copies made from now on, beside
+// it under a name of its own (path.later, or with a number after it), so
+// that it is kept for a later start. Returns where it now is, or an empty
+// string where it could not be moved.
+QString putOff(const QString &path);
+// Where no copy is at path, moves the oldest copy that putOff() kept for it
+// back to path, to be offered again. Returns whether one came back.
+bool bringBackPutOff(const QString &path);
+
 } // namespace RecoveryFile

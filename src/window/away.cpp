@@ -26,9 +26,11 @@ QString Away::explanation() {
 
 void Away::explain() {
     m_cornerWatch.stop();
-    switch (m_prompts.tell(explanation(), HiddenPrompts::Afterwards::StayHidden)) {
+    switch (m_prompts.tell(explanation(), UserPrompts::Arrival::AskedFor,
+                           HiddenPrompts::Afterwards::StayHidden)) {
     case HiddenPrompts::Answer::Yes:
     case HiddenPrompts::Answer::No:
+    case HiddenPrompts::Answer::BackedOut:
         // Whatever showed the window while the notice was open, it goes away
         // again.
         m_window.hideWindow();

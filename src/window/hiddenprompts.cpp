@@ -6,17 +6,19 @@ HiddenPrompts::HiddenPrompts(MemoWindow &window, UserPrompts &prompts)
     : m_window(window)
     , m_prompts(prompts) {}
 
-HiddenPrompts::Answer HiddenPrompts::ask(const QString &text, Afterwards afterwards) {
-    return whileHidden(afterwards, [&] { return m_prompts.ask(text); });
+HiddenPrompts::Answer HiddenPrompts::ask(const QString &text, Arrival arrival,
+                                         Afterwards afterwards) {
+    return whileHidden(afterwards, [&] { return m_prompts.ask(text, arrival); });
 }
 
-HiddenPrompts::Answer HiddenPrompts::tell(const QString &text, Afterwards afterwards) {
-    return tell(text, UserPrompts::applicationTitle(), afterwards);
+HiddenPrompts::Answer HiddenPrompts::tell(const QString &text, Arrival arrival,
+                                          Afterwards afterwards) {
+    return tell(text, UserPrompts::applicationTitle(), arrival, afterwards);
 }
 
 HiddenPrompts::Answer HiddenPrompts::tell(const QString &text, const QString &title,
-                                          Afterwards afterwards) {
-    return whileHidden(afterwards, [&] { return m_prompts.tell(text, title); });
+                                          Arrival arrival, Afterwards afterwards) {
+    return whileHidden(afterwards, [&] { return m_prompts.tell(text, title, arrival); });
 }
 
 template <typename Prompt>
@@ -28,6 +30,9 @@ HiddenPrompts::Answer HiddenPrompts::whileHidden(Afterwards afterwards, Prompt p
     case Answer::No:
         if (afterwards == Afterwards::ShowAgain)
             m_window.showAgain();
+        break;
+    case Answer::BackedOut:
+        m_window.showAgain();
         break;
     case Answer::Unanswered:
         break;

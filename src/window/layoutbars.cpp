@@ -1,20 +1,13 @@
 #include "window/layoutbars.h"
 
-#include "layout/memoplaces.h"
+#include "layout/twips.h"
 #include "layout/windowsize.h"
 #include "window/memowindow.h"
+#include "window/messagebar.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-
-namespace {
-
-ClientSize clientSize(const MemoWindow &window) {
-    return {window.clientWidthTwips(), window.clientHeightTwips()};
-}
-
-} // namespace
 
 LayoutBars::LayoutBars(const Controls &controls, MemoWindow &window, QObject *parent)
     : QObject(parent)
@@ -23,16 +16,38 @@ LayoutBars::LayoutBars(const Controls &controls, MemoWindow &window, QObject *pa
     connect(controls.sizeBar, &QScrollBar::valueChanged, this, &LayoutBars::onSizeBarChange);
     connect(controls.fontBar, &QScrollBar::valueChanged, this, &LayoutBars::onFontBarChange);
     connect(controls.splitBar, &QScrollBar::valueChanged, this, &LayoutBars::onSplitBarChange);
+    connect(controls.messageBar, &MessageBar::changed, this, &LayoutBars::onSplitBarChange);
 }
 
 double LayoutBars::buttonColumn() const {
     return Twips::fromPixels(m_controls.endButton->width());
 }
 
+ClientSize LayoutBars::memoArea() const {
+    ClientSize area{m_window.clientWidthTwips(), m_window.clientHeightTwips()};
+    const MessageBar *bar = m_controls.messageBar;
+    if (!bar->isHidden()) {
+        const int width = m_window.clientArea()->width() - m_controls.endButton->width();
+        area.height -= Twips::fromPixels(bar->heightForWidth(width));
+    }
+    return area;
+}
+
+void LayoutBars::placeMessageBar() {
+    MessageBar *bar = m_controls.messageBar;
+    if (bar->isHidden())
+        return;
+    const QWidget *client = m_window.clientArea();
+    const int left = m_controls.endButton->width();
+    const int width = client->width() - left;
+    const int height = bar->heightForWidth(width);
+    bar->setGeometry(left, client->height() - height, width, height);
+}
+
 void LayoutBars::fitMainMemo() {
     const KeptRect main{m_controls.mainMemo->geometry()};
     m_controls.mainMemo->setGeometry(
-        Layout::fittedMainMemo(main, clientSize(m_window), buttonColumn()).pixels);
+        Layout::fittedMainMemo(main, memoArea(), buttonColumn()).pixels);
 }
 
 void LayoutBars::applyStored(int sizeStep, int fontSize) {
@@ -58,9 +73,10 @@ void LayoutBars::onSizeBarChange() {
 void LayoutBars::onSplitBarChange() {
     QPlainTextEdit *main = m_controls.mainMemo;
     QPlainTextEdit *sub = m_controls.subMemo;
+    placeMessageBar();
     const MemoPlaces before{{main->geometry()}, {sub->geometry()}, !sub->isHidden()};
-    const MemoPlaces after = Layout::splitPlaces(before, m_controls.splitBar->value(),
-                                                 clientSize(m_window), buttonColumn());
+    const MemoPlaces after =
+        Layout::splitPlaces(before, m_controls.splitBar->value(), memoArea(), buttonColumn());
     main->setGeometry(after.main.pixels);
     sub->setGeometry(after.sub.pixels);
     sub->setVisible(after.subShown);

@@ -3,6 +3,7 @@
 #include "layout/twips.h"
 #include "window/columnstyle.h"
 #include "window/memoedit.h"
+#include "window/messagebar.h"
 #include "window/picturepane.h"
 
 #include <QMenu>
@@ -116,6 +117,8 @@ WindowControls WindowControls::build(QWidget *window, QWidget *client) {
         m.saveButton, m.splitBar,          m.menuButton};
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
         (*it)->raise();
+    // Above them all, and hidden until it has something to say.
+    m.messageBar = new MessageBar(client);
 
     const QList<QWidget *> tabOrder = {
         m.mainMemo,   m.sizeBar,    m.fontBar,    m.endButton,   m.saveButton,
@@ -137,6 +140,8 @@ WindowControls WindowControls::build(QWidget *window, QWidget *client) {
     forScreenReaders(m.modeToggle, {}, u"メインメモと画像の表示を切り替える"_s);
     forScreenReaders(m.clipButton, {}, u"クリップボードの画像を取り込む"_s);
     forScreenReaders(m.pictureSaveButton, {}, u"画像をファイルに保存する"_s);
+    forScreenReaders(m.messageBar, u"お知らせ"_s,
+                     u"メモファイルについての質問とお知らせ。Alt+YとAlt+Nでも答えられる"_s);
 
     m.popupMenu = new QMenu(QStringLiteral("Menu"), window);
     m.popupMenu->setObjectName(QStringLiteral("mmenu"));

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class MessageBar;
 class PicturePane;
 class QAction;
 class QMenu;
@@ -28,6 +29,8 @@ struct WindowControls {
     QScrollBar *sizeBar = nullptr;            // HScroll1, the size step
     QScrollBar *fontBar = nullptr;            // HScroll2, the font size
     QScrollBar *splitBar = nullptr;           // HScroll3, the split mode
+    // Below the memos while it has something to ask or tell.
+    MessageBar *messageBar = nullptr;
 
     QMenu *popupMenu = nullptr;                 // mmenu
     QAction *stampTimeAction = nullptr;         // mtime

@@ -37,6 +37,7 @@ private slots:
     void unreadableCopies();
     void removingNoCopyIsNoFailure();
     void unreadableCopiesAreSetAside();
+    void putOffCopiesComeBackOneAtATime();
     void writerLeavesTheLastStateAskedFor();
 };
 
@@ -267,6 +268,41 @@ void TestRecoveryFile::unreadableCopiesAreSetAside() {
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), "first"_ba);
     QCOMPARE(RecoveryFile::setAside(dir.filePath(u"none"_s)), QString());
+}
+
+// A copy whose offer was backed out of is kept beside, and comes back, the
+// oldest first, only where no copy of a later run is left; never one of
+// another memo file.
+void TestRecoveryFile::putOffCopiesComeBackOneAtATime() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"copy"_s);
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList putOff;
+    for (const QString &text : {u"first"_s, u"second"_s}) {
+        QCOMPARE(RecoveryFile::write(path, text), QString());
+        putOff.append(RecoveryFile::putOff(path));
+        QVERIFY(!QFile::exists(path));
+        // A run before the next one.
+        QFile file(putOff.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addSecs(putOff.size() * 60 - 600),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(putOff, QStringList({path + u".later"_s, path + u".later-2"_s}));
+    QCOMPARE(RecoveryFile::write(dir.filePath(u"COPY"_s), u"another memo's"_s), QString());
+    QVERIFY(!RecoveryFile::putOff(dir.filePath(u"COPY"_s)).isEmpty());
+
+    QCOMPARE(RecoveryFile::write(path, u"a later run's"_s), QString());
+    QVERIFY(!RecoveryFile::bringBackPutOff(path));
+    QCOMPARE(RecoveryFile::read(path).text, u"a later run's"_s);
+    QCOMPARE(RecoveryFile::remove(path), QString());
+    for (const QString &text : {u"first"_s, u"second"_s}) {
+        QVERIFY(RecoveryFile::bringBackPutOff(path));
+        QCOMPARE(RecoveryFile::read(path).text, text);
+        QCOMPARE(RecoveryFile::remove(path), QString());
+    }
+    QVERIFY(!RecoveryFile::bringBackPutOff(path));
+    QVERIFY(!RecoveryFile::bringBackPutOff(dir.filePath(u"none/copy"_s)));
 }
 
 void TestRecoveryFile::writerLeavesTheLastStateAskedFor() {

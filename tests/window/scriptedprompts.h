@@ -17,22 +17,25 @@ public:
     QStringList questions; // every question's text, in order
     QStringList notices;   // every notice's text, in order
     QStringList noticeTitles;
+    QList<Arrival> arrivals; // how every question and notice came, in order
     std::function<void()> onPrompt;
     QAction *menuChoice = nullptr; // what popUp() chooses and triggers
     QList<QPoint> menuPlaces;
     bool toldToEnd = false;
 
-    Answer ask(const QString &text) override {
+    Answer ask(const QString &text, Arrival arrival) override {
         questions.append(text);
+        arrivals.append(arrival);
         if (onPrompt)
             onPrompt();
         if (toldToEnd)
             return Answer::Unanswered;
         return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
     }
-    Answer tell(const QString &text, const QString &title) override {
+    Answer tell(const QString &text, const QString &title, Arrival arrival) override {
         notices.append(text);
         noticeTitles.append(title);
+        arrivals.append(arrival);
         if (onPrompt)
             onPrompt();
         return toldToEnd ? Answer::Unanswered : Answer::Yes;

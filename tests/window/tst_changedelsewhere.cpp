@@ -3,9 +3,12 @@
 #include "memowindowfixture.h"
 #include "picture/picturefile.h"
 #include "window/memotext.h"
+#include "window/messagebar.h"
 #include "window/picturepane.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -78,6 +81,45 @@ void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
     QTest::keyClicks(memo, text);
 }
 
+MessageBar *bar(MemoWindow &w) {
+    return w.controls().messageBar;
+}
+
+QPushButton *barButton(MemoWindow &w, const QString &caption) {
+    for (QPushButton *button : bar(w)->findChildren<QPushButton *>()) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+// The bar asks the question, and answers once it has been on screen for a
+// moment.
+bool barAsks(MemoWindow &w) {
+    return bar(w)->isVisible() && bar(w)->text() == followQuestion &&
+           barButton(w, u"はい(&Y)"_s)->isEnabled();
+}
+
+// How the user answers the bar: a click on a button or its mnemonic, typed
+// into the memo that has the keyboard.
+using BarAnswer = std::function<void(MemoWindow &)>;
+
+BarAnswer clicked(const QString &caption) {
+    return [caption](MemoWindow &w) { QTest::mouseClick(barButton(w, caption), Qt::LeftButton); };
+}
+
+BarAnswer mnemonic(Qt::Key key) {
+    return
+        [key](MemoWindow &) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+}
+
+// Waits for the question in the bar and answers it.
+void answerBar(MemoWindow &w, const BarAnswer &answer) {
+    QTRY_VERIFY(barAsks(w));
+    answer(w);
+    QTRY_VERIFY(bar(w)->isHidden());
+}
+
 } // namespace
 
 class TestChangedElsewhere : public QObject {
@@ -95,7 +137,13 @@ private slots:
     void sameBytesAreNoChange();
     void asksOnceAboutUnsavedEdits_data();
     void asksOnceAboutUnsavedEdits();
+    void typingGoesOnWhileAsked();
     void changesWhileAskedMakeOneQuestion();
+    void questionWaitsInTheHiddenWindow();
+    void questionFitsTheSmallestWindow_data();
+    void questionFitsTheSmallestWindow();
+    void saveWhileAskedAsksBeforeWritingOver_data();
+    void saveWhileAskedAsksBeforeWritingOver();
     void endedWhileAsked();
     void nothingIsAskedOnceEnded();
     void deletedElsewhereKeepsTheMemo();
@@ -252,31 +300,41 @@ void TestChangedElsewhere::sameBytesAreNoChange() {
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
 }
 
+Q_DECLARE_METATYPE(BarAnswer)
+
 void TestChangedElsewhere::asksOnceAboutUnsavedEdits_data() {
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("Yes: the file's text, the edits one Ctrl+Z away") << Answer::Yes;
-    QTest::newRow("No: the memo kept, Save writes it without asking") << Answer::No;
+    QTest::addColumn<BarAnswer>("answer");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("はい clicked: the file's text, the edits one Ctrl+Z away")
+        << clicked(u"はい(&Y)"_s) << true;
+    QTest::newRow("Alt+Y") << mnemonic(Qt::Key_Y) << true;
+    QTest::newRow("いいえ clicked: the memo kept, Save writes it without asking")
+        << clicked(u"いいえ(&N)"_s) << false;
+    QTest::newRow("Alt+N") << mnemonic(Qt::Key_N) << false;
 }
 
+// With unsaved edits the question comes in the window's bar, once for a
+// burst of writes, with the window shown and the keyboard left in the memo.
 void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
-    QFETCH(Answer, answer);
+    QFETCH(BarAnswer, answer);
+    QFETCH(bool, taken);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
     QPlainTextEdit *memo = mainMemo(w);
     typeAtEnd(memo, u" typed"_s);
-    bool hiddenWhileAsked = false;
-    f.prompts.onPrompt = [&] { hiddenWhileAsked = !w.isVisible(); };
-    f.prompts.answers = {answer};
+    QSignalSpy opened(bar(w), &MessageBar::changed);
     // A burst of writes, as an editor that writes a file in pieces.
     for (const QByteArray &bytes : {"c"_ba, "ch"_ba, "changed elsewhere"_ba})
         changeFile(f.files.memoFile(), bytes, Change::InPlace);
-    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
-    QVERIFY(hiddenWhileAsked);
+    QTRY_VERIFY(barAsks(w));
     QVERIFY(w.isVisible());
-    if (answer == Answer::Yes) {
+    QVERIFY(memo->hasFocus());
+    answerBar(w, answer);
+    QCOMPARE(opened.count(), 2); // opened once, closed once
+    QVERIFY(memo->hasFocus());
+    if (taken) {
         QCOMPARE(memoText(memo), u"changed elsewhere"_s);
-        memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memoText(memo), u"first typed"_s);
     } else {
@@ -284,16 +342,45 @@ void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
         QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
         QCOMPARE(f.memoFileBytes(), "first typed"_ba);
     }
-    QCOMPARE(f.prompts.questions.size(), 1);
+    QVERIFY(f.prompts.questions.isEmpty());
 
     // A change after the answer is asked about again.
-    f.prompts.answers = {Answer::No};
     typeAtEnd(memo, u"!"_s);
     changeFile(f.files.memoFile(), "again", Change::Rename);
-    QTRY_COMPARE(f.prompts.questions.size(), 2);
+    QTRY_VERIFY(barAsks(w));
 }
 
-// Changes that come while the question is open are in its answer: Yes
+// What the user types while the question is open goes into the memo, every
+// key of it: the keys that a box would take for an answer (Space, Return, y,
+// n, Escape) answer nothing, and neither does a mnemonic that comes before
+// the bar has been on screen for a moment.
+void TestChangedElsewhere::typingGoesOnWhileAsked() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    QPlainTextEdit *memo = mainMemo(w);
+    typeAtEnd(memo, u" typed"_s);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_VERIFY(bar(w)->isVisible());
+    QVERIFY(!barButton(w, u"はい(&Y)"_s)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u" yes no"_s);
+    QTRY_VERIFY(barAsks(w));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Y, Qt::Key_N, Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(barAsks(w));
+    QCOMPARE(QApplication::focusWidget(), memo);
+    // An early Alt+Y, which answers nothing, may type its letter as it
+    // does without a bar.
+    const QString typed = memoText(memo);
+    QVERIFY(typed.startsWith(u"first typed"_s));
+    QVERIFY2(typed.endsWith(u" yes no yn\n"_s), qPrintable(typed));
+    for (QPushButton *button : bar(w)->findChildren<QPushButton *>())
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
+}
+
+// Changes that come while the question is open are in its answer: はい
 // takes the last of them, and no second question follows.
 void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
     MemoWindowFixture f;
@@ -301,31 +388,129 @@ void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
     MemoWindow &w = f.start();
     QPlainTextEdit *memo = mainMemo(w);
     typeAtEnd(memo, u" typed"_s);
-    f.prompts.onPrompt = [&] {
-        for (const QByteArray &bytes : {"second"_ba, "third"_ba, "last"_ba}) {
-            changeFile(f.files.memoFile(), bytes, Change::Rename);
-            QTest::qWait(250);
-        }
-    };
     changeFile(f.files.memoFile(), "changed", Change::Rename);
-    QTRY_COMPARE(memoText(memo), u"last"_s);
+    QTRY_VERIFY(barAsks(w));
+    QSignalSpy changed(bar(w), &MessageBar::changed);
+    for (const QByteArray &bytes : {"second"_ba, "third"_ba, "last"_ba}) {
+        changeFile(f.files.memoFile(), bytes, Change::Rename);
+        QTest::qWait(250);
+    }
+    QVERIFY(changed.isEmpty());
+    answerBar(w, clicked(u"はい(&Y)"_s));
+    QCOMPARE(memoText(memo), u"last"_s);
     QTest::qWait(300);
-    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QVERIFY(bar(w)->isHidden());
+}
+
+// A change that comes while the window is hidden waits in it: the window
+// stays away, and the question is there when the window comes back, in
+// picture mode too.
+void TestChangedElsewhere::questionWaitsInTheHiddenWindow() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    w.controls().modeToggle->setChecked(true);
+    w.hideWindow();
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_VERIFY(bar(w)->isAsking());
+    QTest::qWait(300);
+    QVERIFY(!w.isVisible());
+    f.pad->bringBack();
+    QVERIFY(w.isVisible());
+    answerBar(w, clicked(u"いいえ(&N)"_s));
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
+}
+
+void TestChangedElsewhere::questionFitsTheSmallestWindow_data() {
+    QTest::addColumn<int>("split");
+    QTest::newRow("one memo") << 0;
+    QTest::newRow("side by side") << 1;
+    QTest::newRow("one above the other") << 2;
+}
+
+// At the smallest size step the bar takes the bottom of the client area
+// right of the button column, with its whole text and both buttons; the
+// memos end above it, and take their places back once it is answered.
+void TestChangedElsewhere::questionFitsTheSmallestWindow() {
+    QFETCH(int, split);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    const WindowControls &c = w.controls();
+    c.splitBar->setValue(split);
+    QCOMPARE(c.sizeBar->value(), 1);
+    const QRect mainBefore = c.mainMemo->geometry();
+    const QRect subBefore = c.subMemo->geometry();
+    typeAtEnd(c.mainMemo, u" typed"_s);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_VERIFY(barAsks(w));
+
+    const QRect client = w.clientArea()->rect();
+    const QRect place = bar(w)->geometry();
+    QCOMPARE(place.left(), c.endButton->width());
+    QCOMPARE(place.right(), client.right());
+    QCOMPARE(place.bottom(), client.bottom());
+    QVERIFY(place.height() < client.height() / 2);
+    const auto *label = bar(w)->findChild<QLabel *>();
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    for (const QString &caption : {u"はい(&Y)"_s, u"いいえ(&N)"_s}) {
+        const QRect button = barButton(w, caption)->geometry().translated(place.topLeft());
+        QVERIFY2(place.contains(button), qPrintable(caption));
+        QVERIFY(button.width() >= barButton(w, caption)->minimumSizeHint().width());
+    }
+    // The lower of two stacked memos may reach one pixel under it: the half
+    // pixel that the split keeps of an odd height, as at the client area's
+    // edge without the bar.
+    for (QPlainTextEdit *memo : {c.mainMemo, c.subMemo}) {
+        if (memo->isVisible())
+            QVERIFY(memo->geometry().bottom() <= place.top());
+    }
+    answerBar(w, clicked(u"いいえ(&N)"_s));
+    QCOMPARE(c.mainMemo->geometry(), mainBefore);
+    QCOMPARE(c.subMemo->geometry(), subBefore);
+}
+
+void TestChangedElsewhere::saveWhileAskedAsksBeforeWritingOver_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes: written over, the question is done") << Answer::Yes << true;
+    QTest::newRow("No: the change stays, and so does the question") << Answer::No << false;
+    QTest::newRow("backed out: the same") << Answer::BackedOut << false;
+}
+
+// Save while the question is open, not yet answered: the change is not yet
+// seen, so Save asks before it writes over it.
+void TestChangedElsewhere::saveWhileAskedAsksBeforeWritingOver() {
+    QFETCH(Answer, answer);
+    QFETCH(bool, written);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
+    QTRY_VERIFY(barAsks(w));
+    f.prompts.answers = {answer};
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
+    QCOMPARE(f.memoFileBytes(), written ? "first typed"_ba : "changed elsewhere"_ba);
+    QCOMPARE(bar(w)->isAsking(), !written);
+    QCOMPARE(memoText(mainMemo(w)), u"first typed"_s);
 }
 
 // A termination signal while the question is open: the memo and the file
-// stay as they are, whatever the box then gives.
+// stay as they are, and the question goes with the window.
 void TestChangedElsewhere::endedWhileAsked() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
     QPlainTextEdit *memo = mainMemo(w);
     typeAtEnd(memo, u" typed"_s);
-    f.prompts.onPrompt = [&] { w.close(); };
-    f.prompts.answers = {Answer::Yes};
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
-    QTRY_COMPARE(f.ended->count(), 1);
-    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QTRY_VERIFY(barAsks(w));
+    w.close();
+    QCOMPARE(f.ended->count(), 1);
+    QVERIFY(!bar(w)->isAsking());
     QCOMPARE(memoText(memo), u"first typed"_s);
     QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
     QVERIFY(!w.isVisible());
@@ -362,27 +547,30 @@ void TestChangedElsewhere::deletedElsewhereKeepsTheMemo() {
     QVERIFY(f.prompts.notices.isEmpty());
 }
 
-// A folder in the file's place: reported once, as at start, and Save
-// refuses to replace it, also once the folder is gone; a readable file in
-// its place is followed again.
+// A folder in the file's place: reported once in the bar, as at start, and
+// Save refuses to replace it, also once the folder is gone; a readable file
+// in its place is followed again, and the notice goes.
 void TestChangedElsewhere::unreadableAfterAChangeIsNeverReplaced() {
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
     QVERIFY(QFile::remove(f.files.memoFile()));
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
-    QTRY_COMPARE(f.prompts.notices.size(), 1);
-    QCOMPARE(f.prompts.notices[0].split(u'\n').mid(0, 2),
+    QTRY_VERIFY(bar(w)->isVisible());
+    QCOMPARE(bar(w)->text().split(u'\n').mid(0, 2),
              (QStringList{u"テキストファイルを読み込めませんでした。"_s, f.files.memoFile()}));
+    QVERIFY(!bar(w)->isAsking());
+    QVERIFY(mainMemo(w)->hasFocus());
     QVERIFY(QDir(f.dir.path()).rmdir(u"_vl.txt"_s));
     QTest::qWait(300);
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
-    QCOMPARE(f.prompts.notices.size(), 2);
-    QVERIFY(f.prompts.notices[1].startsWith(u"テキストを保存できませんでした。"_s));
+    QCOMPARE(f.prompts.notices.size(), 1);
+    QVERIFY(f.prompts.notices[0].startsWith(u"テキストを保存できませんでした。"_s));
     QVERIFY(!QFile::exists(f.files.memoFile()));
 
     f.writeFile(f.files.memoFile(), "readable again");
     QTRY_COMPARE(memoText(mainMemo(w)), u"readable again"_s);
+    QVERIFY(bar(w)->isHidden());
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QVERIFY(f.prompts.questions.isEmpty());
 }
@@ -435,11 +623,10 @@ void TestChangedElsewhere::saveWritesOverAChangeTheUserDeclined() {
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
     typeAtEnd(mainMemo(w), u" typed"_s);
-    f.prompts.answers = {Answer::No};
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
-    QTRY_COMPARE(f.prompts.questions, QStringList{followQuestion});
+    answerBar(w, clicked(u"いいえ(&N)"_s));
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
-    QCOMPARE(f.prompts.questions, QStringList{followQuestion});
+    QVERIFY(f.prompts.questions.isEmpty());
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
 }
 
@@ -455,9 +642,9 @@ void TestChangedElsewhere::recoveryCopyFollowsTheMemo() {
         return QDir(f.recoveryFolder).entryList(QDir::Files | QDir::Hidden).size();
     };
     QTRY_COMPARE(copies(), 1);
-    f.prompts.answers = {Answer::Yes};
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
-    QTRY_COMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
+    answerBar(w, clicked(u"はい(&Y)"_s));
+    QCOMPARE(memoText(mainMemo(w)), u"changed elsewhere"_s);
     QTRY_COMPARE(copies(), 0);
 }
 

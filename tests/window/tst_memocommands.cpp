@@ -273,6 +273,11 @@ void TestMemoCommands::clearing_data() {
         << 4 << true << Answer::No << mainQuestion << main << sub;
     QTest::newRow("sub memo, Yes") << 5 << true << Answer::Yes << subQuestion << main << emptied;
     QTest::newRow("sub memo, No keeps it") << 5 << true << Answer::No << subQuestion << main << sub;
+    // Escape or the box's close button: nothing cleared.
+    QTest::newRow("main memo, backed out")
+        << 4 << true << Answer::BackedOut << mainQuestion << main << sub;
+    QTest::newRow("sub memo, backed out")
+        << 5 << true << Answer::BackedOut << subQuestion << main << sub;
     QTest::newRow("hidden sub memo, Yes empties it all the same")
         << 5 << false << Answer::Yes << subQuestion << main << emptied;
     QTest::newRow("hidden sub memo, No keeps it")

@@ -18,10 +18,12 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
-    void onlyYesAnswersYes_data();
-    void onlyYesAnswersYes();
+    void questionAnswers_data();
+    void questionAnswers();
     void noticeIsUnansweredOnlyWhenToldToEnd_data();
     void noticeIsUnansweredOnlyWhenToldToEnd();
+    void boxOnItsOwnTakesNoKeysTypedAhead_data();
+    void boxOnItsOwnTakesNoKeysTypedAhead();
     void boxesHaveOnlyACloseButton();
 };
 
@@ -61,7 +63,7 @@ void TestMessageBoxes::cleanup() {
     QCoreApplication::exec();
 }
 
-void TestMessageBoxes::onlyYesAnswersYes_data() {
+void TestMessageBoxes::questionAnswers_data() {
     QTest::addColumn<BoxAction>("act");
     QTest::addColumn<Answer>("answer");
     QTest::newRow("Yes clicked") << BoxAction([](QMessageBox *box) {
@@ -72,29 +74,33 @@ void TestMessageBoxes::onlyYesAnswersYes_data() {
     QTest::newRow("Alt+Y") << BoxAction([](QMessageBox *box) {
         QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
     }) << Answer::Yes;
+    QTest::newRow("y") << BoxAction([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Y); })
+                       << Answer::Yes;
     QTest::newRow("No clicked") << BoxAction([](QMessageBox *box) {
         QTest::mouseClick(buttonCaptioned(box, u"いいえ(&N)"_s), Qt::LeftButton);
     }) << Answer::No;
     QTest::newRow("Alt+N") << BoxAction([](QMessageBox *box) {
         QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
     }) << Answer::No;
+    // Leaving the question is no answer: nothing is to follow from it.
     QTest::newRow("Escape") << BoxAction([](QMessageBox *box) {
         QTest::keyClick(box, Qt::Key_Escape);
-    }) << Answer::No;
+    }) << Answer::BackedOut;
     QTest::newRow("closed by the window manager")
-        << BoxAction([](QMessageBox *box) { box->close(); }) << Answer::No;
+        << BoxAction([](QMessageBox *box) { box->close(); }) << Answer::BackedOut;
     // What a termination signal does: the program is told to end, which
     // ends the box's loop with no button clicked.
     QTest::newRow("program told to end while the box is open")
         << BoxAction([](QMessageBox *) { QCoreApplication::exit(0); }) << Answer::Unanswered;
 }
 
-void TestMessageBoxes::onlyYesAnswersYes() {
+// A question the user asked for answers at once.
+void TestMessageBoxes::questionAnswers() {
     QFETCH(BoxAction, act);
     QFETCH(Answer, answer);
     MessageBoxPrompts prompts;
     whenBoxOpens(act);
-    QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s), answer);
+    QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s, UserPrompts::Arrival::AskedFor), answer);
 }
 
 void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd_data() {
@@ -117,7 +123,53 @@ void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd() {
     QFETCH(Answer, answer);
     MessageBoxPrompts prompts;
     whenBoxOpens(act);
-    QCOMPARE(prompts.tell(u"テキストファイルを読み込めませんでした。"_s), answer);
+    QCOMPARE(prompts.tell(u"テキストファイルを読み込めませんでした。"_s, u"Vellon"_s,
+                          UserPrompts::Arrival::AskedFor),
+             answer);
+}
+
+void TestMessageBoxes::boxOnItsOwnTakesNoKeysTypedAhead_data() {
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("a question, then Space on はい") << true << Answer::Yes;
+    QTest::newRow("a notice, then Space on OK") << false << Answer::Yes;
+}
+
+// A box that comes on its own takes none of the keys that were on their way
+// to the memo: whatever reaches it before it has been on screen for a moment
+// (Return, Space, the mnemonics with and without Alt, Escape) answers
+// nothing. Then its default button answers, as in any box.
+void TestMessageBoxes::boxOnItsOwnTakesNoKeysTypedAhead() {
+    QFETCH(bool, question);
+    QFETCH(Answer, answer);
+    MessageBoxPrompts prompts;
+    bool typedAhead = false;
+    bool openAfterwards = false;
+    whenBoxOpens([&](QMessageBox *box) {
+        // The keys are delivered at once, so they all reach the box before
+        // it answers.
+        typedAhead = !box->defaultButton()->isEnabled();
+        for (const auto &[key, modifiers] :
+             QList<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Return, {}},
+                                                              {Qt::Key_Space, {}},
+                                                              {Qt::Key_Y, {}},
+                                                              {Qt::Key_Y, Qt::AltModifier},
+                                                              {Qt::Key_N, {}},
+                                                              {Qt::Key_O, {}},
+                                                              {Qt::Key_Escape, {}}})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key,
+                            modifiers);
+        QTest::qWait(100);
+        openAfterwards = box->isVisible();
+        QTRY_VERIFY(box->defaultButton()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    const Answer given = question
+                             ? prompts.ask(u"?"_s, UserPrompts::Arrival::OnItsOwn)
+                             : prompts.tell(u"!"_s, u"Vellon"_s, UserPrompts::Arrival::OnItsOwn);
+    QVERIFY(typedAhead);
+    QVERIFY(openAfterwards);
+    QCOMPARE(given, answer);
 }
 
 void TestMessageBoxes::boxesHaveOnlyACloseButton() {
@@ -128,7 +180,7 @@ void TestMessageBoxes::boxesHaveOnlyACloseButton() {
         questionFlags = box->windowFlags();
         box->close();
     });
-    prompts.ask(u"?"_s);
+    prompts.ask(u"?"_s, UserPrompts::Arrival::AskedFor);
     whenBoxOpens([&](QMessageBox *box) {
         noticeFlags = box->windowFlags();
         box->close();

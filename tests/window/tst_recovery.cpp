@@ -23,6 +23,7 @@ private slots:
     void closingWritesTheCopyAtOnce();
     void leftCopyIsOffered_data();
     void leftCopyIsOffered();
+    void backedOutCopyIsOfferedAtTheNextStart();
     void copyLikeTheMemoFileIsRemovedUnasked();
     void unreadableCopyIsReportedAndKept();
     void startWithoutACopyMakesNothing();
@@ -154,6 +155,43 @@ void TestRecovery::leftCopyIsOffered() {
     // Restored text is saved by Save, as typed text is.
     QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
     QCOMPARE(f.memoFileBytes(), memo.toUtf8());
+    QTRY_VERIFY(!f.copyExists());
+}
+
+// Escape or the close button in the offer: the memo stays as loaded and the
+// copy is kept, untouched by what is typed, saved or quit meanwhile, and
+// offered again at the next start.
+void TestRecovery::backedOutCopyIsOfferedAtTheNextStart() {
+    RecoveryFixture f;
+    f.writeFile(f.files.memoFile(), "on disk");
+    QCOMPARE(RecoveryFile::write(f.copyPath(), u"recovered"_s), QString());
+    f.prompts.answers = {Answer::BackedOut};
+    MemoWindow &w = f.startQuick();
+    QCOMPARE(f.prompts.questions, QStringList{question});
+    QVERIFY(w.isVisible());
+    QCOMPARE(memoText(w.controls().mainMemo), u"on disk"_s);
+    const QString putOff = f.copyPath() + u".later"_s;
+    QCOMPARE(RecoveryFile::read(putOff).text, u"recovered"_s);
+
+    f.type(u" typed"_s);
+    QTRY_COMPARE(f.copyText(), u"on disk typed"_s);
+    QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
+    QTRY_VERIFY(!f.copyExists());
+    f.type(u" and more"_s);
+    w.controls().quitWithoutSavingAction->trigger();
+    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(RecoveryFile::read(putOff).text, u"recovered"_s);
+
+    f.pad.reset();
+    f.prompts.toldToEnd = false;
+    f.prompts.questions.clear();
+    f.prompts.answers = {Answer::Yes};
+    MemoWindow &again = f.startQuick();
+    QCOMPARE(f.prompts.questions, QStringList{question});
+    QCOMPARE(memoText(again.controls().mainMemo), u"recovered"_s);
+    QVERIFY(!QFile::exists(putOff));
+    QTest::mouseClick(again.controls().saveButton, Qt::LeftButton);
+    QCOMPARE(f.memoFileBytes(), "recovered"_ba);
     QTRY_VERIFY(!f.copyExists());
 }
 

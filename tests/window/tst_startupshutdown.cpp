@@ -1,4 +1,5 @@
 #include "commands/memofilecommands.h"
+#include "commands/recoverykeeper.h"
 #include "memowindowfixture.h"
 #include "storage/recoveryfile.h"
 #include "window/memotext.h"
@@ -27,6 +28,7 @@ private slots:
     void saveWritesTheMemoInPictureMode();
     void endAnsweredYesSavesThenStores();
     void endAnsweredNoOnlyStores();
+    void endBackedOutGoesOn();
     void saveAndQuitAndQuit_data();
     void saveAndQuitAndQuit();
     void failedSaveKeepsTheProgramOpen_data();
@@ -34,6 +36,8 @@ private slots:
     void outsideCloseStoresSettingsOnly();
     void closedWhileAPromptIsOpen_data();
     void closedWhileAPromptIsOpen();
+    void onlyBoxesAskedForAnswerAtOnce_data();
+    void onlyBoxesAskedForAnswerAtOnce();
     void unreadableMemoFileIsNeverReplaced();
     void startUpAsksFromTheEventLoop();
     void toldToEndDuringAStartUpBox_data();
@@ -161,6 +165,40 @@ void TestStartupShutdown::endAnsweredNoOnlyStores() {
     QCOMPARE(f.ended->count(), 1);
 }
 
+// Escape or the box's close button in End's question: the program goes on,
+// shown, with the memo as it was and its recovery copy still on disk; the
+// memo file and the settings stay as they were.
+void TestStartupShutdown::endBackedOutGoesOn() {
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "on disk");
+    MemoWindow &w = f.create();
+    f.pad->recoveryKeeper().setQuietTime(20);
+    f.pad->start();
+    QPlainTextEdit *memo = w.controls().mainMemo;
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, u" typed"_s);
+    const QString copy = f.recoveryFolder + u'/' +
+                         RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
+    QTRY_COMPARE(RecoveryFile::read(copy).text, u"on disk typed"_s);
+    f.prompts.answers = {Answer::BackedOut};
+    QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions, QStringList{u"テキストを保存しますか？"_s});
+    QCOMPARE(f.ended->count(), 0);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.focusWidget(), memo);
+    QCOMPARE(memoText(memo), u"on disk typed"_s);
+    QCOMPARE(f.memoFileBytes(), "on disk"_ba);
+    QVERIFY(!QFile::exists(f.settingsPath));
+    QTest::qWait(100);
+    QCOMPARE(RecoveryFile::read(copy).text, u"on disk typed"_s);
+    // The program goes on: typing is copied, and End asks again.
+    QTest::keyClicks(memo, u"!"_s);
+    QTRY_COMPARE(RecoveryFile::read(copy).text, u"on disk typed!"_s);
+    f.prompts.answers = {Answer::No};
+    QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
+    QCOMPARE(f.ended->count(), 1);
+}
+
 void TestStartupShutdown::saveAndQuitAndQuit_data() {
     QTest::addColumn<bool>("saveFirst");
     QTest::newRow("send saves, then ends") << true;
@@ -264,6 +302,70 @@ void TestStartupShutdown::closedWhileAPromptIsOpen() {
     QCOMPARE(f.ended->count(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(!f.cornerWatch().timer().isActive());
+}
+
+using Arrival = UserPrompts::Arrival;
+using Open = std::function<void(MemoWindowFixture &)>;
+Q_DECLARE_METATYPE(Open)
+
+void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce_data() {
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<Arrival>("arrival");
+    // Starts the memo pad, then does what opens the box.
+    const auto started = [](std::function<void(const WindowControls &, MemoWindowFixture &)> act) {
+        return Open([act](MemoWindowFixture &f) { act(f.start().controls(), f); });
+    };
+    const auto entry = [started](QAction *WindowControls::*action) {
+        return started(
+            [action](const WindowControls &c, MemoWindowFixture &) { (c.*action)->trigger(); });
+    };
+    QTest::newRow("End's question") << started([](const WindowControls &c, MemoWindowFixture &) {
+        QTest::mouseClick(c.endButton, Qt::LeftButton);
+    }) << Arrival::AskedFor;
+    QTest::newRow("clearing the main memo")
+        << entry(&WindowControls::clearMainAction) << Arrival::AskedFor;
+    QTest::newRow("clearing the sub memo")
+        << entry(&WindowControls::clearSubAction) << Arrival::AskedFor;
+    QTest::newRow("About") << entry(&WindowControls::aboutAction) << Arrival::AskedFor;
+    QTest::newRow("the explained away")
+        << entry(&WindowControls::explainedAwayAction) << Arrival::AskedFor;
+    QTest::newRow("a memo file that cannot be read, at start") << Open([](MemoWindowFixture &f) {
+        QVERIFY(QFile::remove(f.files.memoFile()));
+        QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+        f.startAndSettle();
+    }) << Arrival::OnItsOwn;
+    QTest::newRow("a recovery copy left behind, at start") << Open([](MemoWindowFixture &f) {
+        const QString copy =
+            f.recoveryFolder + u'/' +
+            RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
+        QCOMPARE(RecoveryFile::write(copy, u"left behind"_s), QString());
+        f.startAndSettle();
+    }) << Arrival::OnItsOwn;
+    QTest::newRow("Save over a change it has not shown")
+        << started([](const WindowControls &c, MemoWindowFixture &f) {
+               setMemoText(c.mainMemo, u"typed"_s);
+               f.writeFile(f.files.memoFile(), "changed elsewhere, and longer");
+               c.saveAction->trigger();
+           })
+        << Arrival::OnItsOwn;
+    QTest::newRow("Save that fails") << started([](const WindowControls &c, MemoWindowFixture &f) {
+        QVERIFY(QFile::remove(f.files.memoFile()));
+        QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+        c.saveAction->trigger();
+    }) << Arrival::OnItsOwn;
+}
+
+// A box the user has just asked for answers to the keyboard at once; one
+// that comes on its own, at start or when Save has something to ask or
+// tell, takes no key typed before it could be seen.
+void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce() {
+    QFETCH(Open, open);
+    QFETCH(Arrival, arrival);
+    MemoWindowFixture f;
+    f.writeFile(f.files.memoFile(), "on disk");
+    f.prompts.answers = {Answer::BackedOut};
+    open(f);
+    QCOMPARE(f.prompts.arrivals, QList<Arrival>{arrival});
 }
 
 void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {

@@ -28,8 +28,9 @@ windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 # The box probe, built for Windows: Wine hands a program no variable that
 # starts with QT_, but passes WINEQT_X on as QT_X.
 unset QT_PLUGIN_PATH QT_QPA_GENERIC_PLUGINS
-export VLPAD_BOX_TEXTS
+export VLPAD_BOX_TEXTS VLPAD_BAR_TEXTS
 VLPAD_BOX_TEXTS=$(windows_path "$box_texts")
+VLPAD_BAR_TEXTS=$(windows_path "$bar_texts")
 export WINEQT_PLUGIN_PATH
 WINEQT_PLUGIN_PATH=$(windows_path "$VLPAD_WINDOWS_BUILD_DIR/tests/wine/plugins")
 export WINEQT_QPA_GENERIC_PLUGINS=boxtext
@@ -94,12 +95,14 @@ start_app() {
 
 # The probe names its files by the box's Windows handle, which X does not
 # know: the boxes are told apart by their titles, and the files of a box
-# that was answered are removed.
+# that was answered are removed. A closed box's file has a number after the
+# handle.
 shown_box() { # shown_box TITLE
     local id file
     id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | first_line)
     [ -n "$id" ] || return 1
     for file in "$box_texts"/*; do
+        [[ $(basename "$file") == *.* ]] && continue
         if [ -s "$file" ] && [ "$(head -n 1 "$file")" = "$1" ]; then
             echo "$id"
             return 0

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Unsaved text survives a kill: a moment after typing stops the recovery
 # copy is in %LOCALAPPDATA%\vlpad; the next start offers it, Yes puts it into
-# the memo unsaved and Save writes it, No removes it. The memo file changes
-# only by Save.
+# the memo unsaved and Save writes it, No removes it, and Escape keeps it for
+# the next start. The memo file changes only by Save.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'on disk\r\n' >"$memo_file"
@@ -39,6 +39,12 @@ wait_until 10 bash -c "[ -n \"\$(ls -A '$recovery_dir')\" ]" || fail "no copy af
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 start_app
-answer_box Vellon "$question" Escape # いいえ
+answer_box Vellon "$question" Escape
+wait_until 5 window_mapped || fail "the window is not shown after Escape in the offer"
+no_copy && fail "Escape in the offer removed the copy"
+quit_unsaved "the run that backed out of the offer"
+no_copy && fail "quitting without saving removed the copy put off"
+start_app
+answer_box Vellon "$question" alt+n # いいえ
 wait_until 5 no_copy || fail "No did not remove the copy"
 app_running || fail "the memo pad ended after No"

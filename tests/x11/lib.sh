@@ -30,6 +30,10 @@ picture_file="$app_dir/_vl.bmp"
 box_texts="$work/boxes"
 mkdir -p "$box_texts"
 export VLPAD_BOX_TEXTS="$box_texts"
+# The probe writes down the window's message bar too, while it is open.
+bar_texts="$work/bars"
+mkdir -p "$bar_texts"
+export VLPAD_BAR_TEXTS="$bar_texts"
 export QT_PLUGIN_PATH="$VLPAD_BUILD_DIR/tests/x11/plugins"
 export QT_QPA_GENERIC_PLUGINS=boxtext
 
@@ -44,6 +48,7 @@ keep_evidence() {
     mkdir -p "$evidence"
     find "$work" -maxdepth 1 -type f -size -1024k -exec cp {} "$evidence/" \;
     cp -r "$box_texts" "$evidence/boxes"
+    cp -r "$bar_texts" "$evidence/bars"
     echo "The screen, the program's output and the test's files are kept in $evidence" >&2
 }
 
@@ -467,6 +472,27 @@ wait_memo() { # wait_memo TEXT WHAT
 }
 # How many message boxes the probe has written down so far.
 boxes_shown() { find "$box_texts" -type f | wc -l; }
+
+# The window's message bar, as the probe writes it down while it is open
+# and answers: what it says, and how many times it has opened.
+bar_open() { [ -s "$bar_texts/bar" ]; }
+bar_closed() { [ ! -e "$bar_texts/bar" ]; }
+bar_text() { cat "$bar_texts/bar"; }
+bars_opened() { [ -e "$bar_texts/bar.log" ] && wc -l <"$bar_texts/bar.log" || echo 0; }
+# Waits for the bar to say TEXT (its lines joined by LF).
+expect_bar() { # expect_bar TEXT
+    wait_until 10 bar_open || fail "the message bar did not open to say '$1'"
+    [ "$(bar_text)" = "$1" ] || fail "the message bar says '$(bar_text)', expected '$1'"
+}
+# Clicks the bar's button captioned CAPTION (as はい(&Y)) and waits for the
+# bar to close.
+click_bar() { # click_bar CAPTION
+    local place
+    place=$(awk -v c="$1" '$1 == c { print $2, $3 }' "$bar_texts/bar.buttons")
+    [ -n "$place" ] || fail "the message bar has no button $1: $(cat "$bar_texts/bar.buttons")"
+    xdotool mousemove $place click 1
+    wait_until 5 bar_closed || fail "a click on $1 did not close the message bar"
+}
 
 # Ctrl+Q and Ctrl+S end the program; a click into the memo first, as a
 # window that took seconds to lay out its memo may have been mapped without

@@ -2,8 +2,10 @@
 # Another program changes the memo file while the memo pad runs: written in
 # place, replaced by a rename, deleted and made again, behind a symbolic link
 # into another folder. Without unsaved edits the memo follows without a word
-# and Ctrl+Z takes the step back; with them one question asks, and a burst of
-# changes makes one question. The program's own Save is no change.
+# and Ctrl+Z takes the step back; with them one question asks in the
+# window's bar, which leaves the keyboard in the memo: a burst of changes
+# makes one question, and typing on loses no key to it. The program's own
+# Save is no change.
 source "$(dirname "$0")/lib.sh"
 install_app
 question="メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"
@@ -75,7 +77,8 @@ expect_eq "$(boxes_shown)" 0 "boxes shown behind the link"
 quit_unsaved "the run behind the link"
 rm "$memo_file"
 
-# Unsaved edits: はい takes the file's text, and Ctrl+Z gives the edits back.
+# Unsaved edits: the question comes in the window's bar, once for a burst
+# of changes, and はい takes the file's text; Ctrl+Z gives the edits back.
 printf 'first' >"$memo_file"
 start_app
 xdotool key ctrl+End
@@ -84,33 +87,74 @@ xdotool type --delay 20 ' typed'
 for text in c ch changed; do
     printf %s "$text" >"$memo_file"
 done
-id=$(expect_box Vellon "$question")
-key_in_box "$id" Return
-wait_until 5 window_active || fail "the window did not come back after はい"
+expect_bar "$question"
+one_question_in_the_bar() { [ "$(bars_opened)" -eq 1 ] && [ "$(boxes_shown)" -eq 0 ]; }
+holds_for "$reaction_ms" "one question after a burst of changes, in the bar" one_question_in_the_bar
+window_active || fail "the question in the bar took the keyboard"
+click_bar 'はい(&Y)'
 wait_memo "changed" "はい"
-expect_eq "$(boxes_shown)" 1 "questions after a burst of changes"
 xdotool key ctrl+z
 wait_memo "first typed" "Ctrl+Z after はい"
-# A change while another box is open waits for it to close: the question
-# comes after the About box, not on top of it.
+# A change while a box is open waits for it to close: the question comes
+# after the About box, in the window it comes back to.
 choose_menu_entry 9 # About
 about=$(message_box 'ばーじょん')
 printf 'changed while About was open' >"$memo_file"
-holds_for "$reaction_ms" "no question over the About box" boxes_are 2
+holds_for "$reaction_ms" "no question while the About box is open" bar_closed
 key_in_box "$about" Return
-answer_box Vellon "$question" Return
-wait_memo "changed while About was open" "はい after the About box"
+expect_bar "$question"
+wait_until 5 window_active || fail "the window did not take the keyboard back after About"
+xdotool key alt+y
+wait_until 5 bar_closed || fail "Alt+Y did not answer the question in the bar"
+wait_memo "changed while About was open" "Alt+Y after the About box"
 xdotool key ctrl+z
 wait_memo "first typed" "Ctrl+Z after the question that waited for About"
 # いいえ keeps the memo, and Save then writes it without asking.
 replace_by_rename "$memo_file" "changed again"
-answer_box Vellon "$question" Escape
-wait_until 5 window_active || fail "the window did not come back after いいえ"
+expect_bar "$question"
+xdotool key alt+n
+wait_until 5 bar_closed || fail "Alt+N did not answer the question in the bar"
 wait_memo "first typed" "いいえ"
 press Save
 wait_memo_file "first typed" "Save after いいえ"
-expect_eq "$(boxes_shown)" 4 "boxes after いいえ and Save"
+# With the window away the question waits in it, and is there when the
+# window comes back.
+xdotool type --delay 20 '!'
+press Away
+wait_hidden Away
+replace_by_rename "$memo_file" "changed while away"
+holds_for "$reaction_ms" "the hidden window while a question waits in it" window_hidden
+return_by_corner "a question while away"
+expect_bar "$question"
+click_bar 'いいえ(&N)'
+wait_memo "first typed!" "いいえ after the window came back"
+expect_eq "$(boxes_shown)" 1 "boxes besides About"
 quit_unsaved "the run with questions"
+
+# Typing on while another program changes the file: every key goes into the
+# memo, none answers the question, which then waits for the user's click.
+printf 'first' >"$memo_file"
+start_app
+boxes_before=$(boxes_shown)
+xdotool key ctrl+End
+words=$(printf 'w%02d ' $(seq 0 39))
+(
+    sleep 2
+    replace_by_rename "$memo_file" "theirs"
+) &
+extra_pids+=($!)
+xdotool type --delay 40 "$words"
+expect_bar "$question"
+wait_memo "first$words" "typing while the question came"
+expect_eq "$(cat "$memo_file")" "theirs" "the memo file while the question waits"
+expect_eq "$(boxes_shown)" "$boxes_before" "boxes while typing"
+window_active || fail "the question took the keyboard from the memo"
+screenshot "$work/question-in-bar.png"
+click_bar 'はい(&Y)'
+wait_memo "theirs" "はい after typing"
+xdotool key ctrl+z
+wait_memo "first$words" "Ctrl+Z after はい: every typed word"
+quit_unsaved "the run typing on"
 
 # A termination signal while the question is open: the memo stays (its
 # recovery copy holds it) and so does the file.
@@ -119,7 +163,7 @@ start_app
 xdotool key ctrl+End
 xdotool type --delay 20 ' typed'
 replace_by_rename "$memo_file" "changed elsewhere"
-expect_box Vellon "$question" >/dev/null
+expect_bar "$question"
 kill -TERM "$app_pid"
 wait_app_exit
 expect_eq "$app_status" 0 "TERM during the question: exit status"
@@ -133,9 +177,10 @@ printf 'first' >"$memo_file"
 start_app
 rm "$memo_file"
 mkdir "$memo_file"
-key_in_box "$(expect_box Vellon "テキストファイルを読み込めませんでした。
+expect_bar "テキストファイルを読み込めませんでした。
 $memo_file
-Not a regular file")" Return
+Not a regular file"
+click_bar OK
 press Save
 key_in_box "$(expect_box Vellon "テキストを保存できませんでした。
 $memo_file

@@ -2,7 +2,8 @@
 # Unsaved text survives a kill: the recovery copy in the user's state folder
 # is written a moment after typing stops and at a termination signal, private
 # whatever the umask; the next start offers it, Yes restores it unsaved and
-# Save writes it, No removes it. The memo file changes only by Save.
+# Save writes it, No removes it, and Escape keeps it for the next start,
+# whatever is typed and saved meanwhile. The memo file changes only by Save.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'on disk\r\n' >"$memo_file"
@@ -40,11 +41,24 @@ xdotool type --delay 20 'x'
 wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir')\" ]" || fail "no copy after typing again"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+# Escape backs out of the offer: the memo as loaded, the copy kept aside,
+# untouched by what is typed and saved now, and offered at the next start.
 launch_app
-answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Escape # いいえ
+answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Escape
+await_window
+wait_memo "typed on disk" "the memo after Escape in the offer"
+[ -n "$(ls -A "$state_dir")" ] || fail "Escape in the offer removed the copy"
+click_client 120 60
+xdotool type --delay 20 'y'
+press Save
+wait_until 5 bash -c "grep -q y '$memo_file'" || fail "Save after Escape in the offer: $(file_bytes "$memo_file")"
+quit_unsaved "the run that backed out of the offer"
+launch_app
+answer_box Vellon "保存されていないテキストが残っています。復元しますか？" alt+n # いいえ
 await_window
 wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "No did not remove the copy"
-expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after No"
+wait_memo "$(cat "$memo_file" | tr -d '\r')" "the memo after No"
+printf 'typed on disk\r\n' >"$memo_file"
 
 # At a termination signal the copy is written at once, without waiting for
 # typing to stop. The copy to the clipboard is answered once the program has

@@ -58,7 +58,7 @@ chosen_width=$(settled_text_width)
     fail "font size not applied: text $chosen_width px wide, $default_width px at the default"
 
 press End
-answer_box Vellon "テキストを保存しますか？" Escape
+answer_box Vellon "テキストを保存しますか？" alt+n
 wait_app_exit
 grep -qx 'size=3' "$settings_file" || fail "size step not stored: $(cat "$settings_file")"
 grep -qx 'font=19' "$settings_file" || fail "font size not stored: $(cat "$settings_file")"
@@ -72,7 +72,7 @@ expect_eq "$width" "$chosen_width" "text width in pixels with the stored font si
 # A stored size step of 2, the size bar's value when the window is made,
 # gives step 2's size all the same.
 press End
-answer_box Vellon "テキストを保存しますか？" Escape
+answer_box Vellon "テキストを保存しますか？" alt+n
 wait_app_exit
 printf '[vl]\nsize=2\nfont=9\n' >"$settings_file"
 start_app

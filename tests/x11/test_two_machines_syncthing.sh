@@ -11,7 +11,7 @@ question="メモファイルがほかのプログラムで変更されました�
 
 declare -A side_display side_pid side_window
 for side in a b; do
-    mkdir -p "$work/$side/sync" "$work/$side/home" "$work/$side/run" "$work/$side/boxes"
+    mkdir -p "$work/$side/sync" "$work/$side/home" "$work/$side/run" "$work/$side/boxes" "$work/$side/bars"
     chmod 700 "$work/$side/run"
     cmake --install "$VLPAD_BUILD_DIR" --prefix "$work/$side/prefix" >/dev/null
     mv "$work/$side/prefix/bin" "$work/$side/app"
@@ -31,6 +31,7 @@ on_side() { # on_side a|b
     app_pid="${side_pid[$1]:-}"
     window="${side_window[$1]:-}"
     box_texts="$work/$1/boxes"
+    bar_texts="$work/$1/bars"
     memo_file="$work/$1/app/_vl.txt"
 }
 
@@ -40,7 +41,7 @@ start_side() { # start_side a|b
     on_side "$1"
     HOME="$work/$1/home" XDG_CONFIG_HOME="$work/$1/home/.config" \
         XDG_DATA_HOME="$work/$1/home/.local/share" XDG_STATE_HOME="$work/$1/home/.local/state" \
-        XDG_RUNTIME_DIR="$work/$1/run" VLPAD_BOX_TEXTS="$box_texts" \
+        XDG_RUNTIME_DIR="$work/$1/run" VLPAD_BOX_TEXTS="$box_texts" VLPAD_BAR_TEXTS="$bar_texts" \
         "$work/$1/app/vlpad" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
     extra_pids+=("$app_pid")
@@ -69,7 +70,7 @@ wait_memo "shared from a" "a's Save"
 expect_eq "$(boxes_shown)" 0 "boxes on b after a's Save"
 
 # Both edited before either saves: a saves first, and b, which has unsaved
-# edits, is asked once. いいえ keeps b's memo, and b's Save then asks
+# edits, is asked once, in its window's bar. いいえ keeps b's memo, and b's Save then asks
 # nothing more; a, whose edits were saved, follows b without a question, and
 # Ctrl+Z gives back what a had typed.
 on_side b
@@ -79,8 +80,9 @@ xdotool type --delay 20 ' and a'
 press Save
 wait_until 30 synced_file_holds b "shared from a and a" || fail "Syncthing did not bring a's Save to b"
 on_side b
-answer_box Vellon "$question" Escape
-wait_until 5 window_active || fail "b's window did not come back after いいえ"
+expect_bar "$question"
+click_bar 'いいえ(&N)'
+window_active || fail "b's window lost the keyboard to the question"
 wait_memo "shared from a and b" "いいえ on b"
 press Save
 on_side a
@@ -88,8 +90,10 @@ wait_memo "shared from a and b" "b's Save after いいえ"
 xdotool key ctrl+z
 wait_memo "shared from a and a" "Ctrl+Z on a after b's Save"
 expect_eq "$(boxes_shown)" 0 "boxes on a"
+expect_eq "$(bars_opened)" 0 "questions on a"
 on_side b
-expect_eq "$(boxes_shown)" 1 "questions on b"
+expect_eq "$(boxes_shown)" 0 "boxes on b"
+expect_eq "$(bars_opened)" 1 "questions on b"
 for side in a b; do
     synced_file_holds $side "shared from a and b" ||
         fail "the memo file of $side holds '$(cat "$work/$side/sync/_vl.txt")'"
