@@ -4,7 +4,6 @@
 #include "storage/memofile.h"
 #include "storage/vlpadlog.h"
 #include "window/hiddenprompts.h"
-#include "window/memoreplace.h"
 #include "window/memotext.h"
 
 #include <QApplication>
@@ -15,6 +14,7 @@ MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFil
                              HiddenPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
+    , m_replacer(mainMemo)
     , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
     , m_shownPath(memoPath)
     , m_record(record)
@@ -139,7 +139,7 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
     // Other bytes may hold the same text (other line ends): the memo and
     // its undo history stay as they are.
     if (memoText(m_mainMemo) != file.text)
-        replaceMemoText(m_mainMemo, file.text);
+        m_replacer.replace(file.text);
     m_record.inStep(file.version, file.text);
     emit memoFollowed(file.text);
 }

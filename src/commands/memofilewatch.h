@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/memofile.h"
+#include "window/memoreplace.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -48,6 +49,7 @@ private:
     void unreadable(const QString &reason);
 
     QPlainTextEdit *m_mainMemo;
+    MemoReplacer m_replacer;
     QString m_memoPath;
     // The path as the start-up notice gives it (native separators on Windows).
     QString m_shownPath;
