@@ -4,6 +4,7 @@
 #include "window/memoreplace.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,7 +17,9 @@ class QPlainTextEdit;
 // Notices the memo file changed by anyone else (written in place, replaced
 // by a rename, deleted and made again, behind a symbolic link) through the
 // system's file notices on the file and its folder, and on the target of a
-// link and the target's folder. Without unsaved edits the main memo follows
+// link and the target's folder; while a folder is gone (renamed away or
+// deleted), on the nearest folder above it, which tells when it is back.
+// Without unsaved edits the main memo follows
 // the file as one step that undo takes back; with them the user is asked
 // once whether to take the file's text. Nothing runs until the system tells
 // of a change.
@@ -56,8 +59,8 @@ private:
     MemoFileRecord &m_record;
     HiddenPrompts &m_prompts;
     QFileSystemWatcher m_watcher;
-    // The file that the watch of the file's path is on.
-    FileStamp m_watchedFile;
+    // The paths watched, each with the file or folder its watch is on.
+    QHash<QString, FileStamp> m_watched;
     QTimer m_settle;
     bool m_asking = false;
     bool m_stopped = false;
