@@ -1,5 +1,6 @@
 #include "commands/memofilecommands.h"
 
+#include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
 #include "window/hiddenprompts.h"
 #include "window/memotext.h"
@@ -13,13 +14,14 @@ using Answer = UserPrompts::Answer;
 
 MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
                                    UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
-                                   QObject *parent)
+                                   RecoveryKeeper &recovery, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_memoPath(std::move(memoPath))
     , m_window(window)
     , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_hiddenPrompts(hiddenPrompts)
+    , m_recovery(recovery) {
     connect(controls.saveButton, &QPushButton::clicked, this, &MemoFileCommands::saveMemo);
     connect(controls.saveAction, &QAction::triggered, this, &MemoFileCommands::saveMemo);
     connect(controls.endButton, &QPushButton::clicked, this, &MemoFileCommands::endWithQuestion);
@@ -69,16 +71,29 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     }
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
-    const QString failure = m_record.unreadable.isEmpty()
-                                ? MemoFile::save(m_memoPath, text, &written)
-                                : m_record.unreadable;
-    if (failure.isEmpty()) {
+    const FileWrite result = m_record.unreadable.isEmpty()
+                                 ? MemoFile::save(m_memoPath, text, &written)
+                                 : FileWrite{m_record.unreadable};
+    if (result.succeeded()) {
         m_record.inStep(written, text);
         emit memoSaved(text);
         return SaveResult::Saved;
     }
+    QString reason = result.failure;
+    if (result.leftIncomplete) {
+        // The file as this write left it, which its watch must not take for
+        // a change made elsewhere; the memo stays unsaved, and the next Save
+        // writes it without asking.
+        m_record.fileIs(written);
+        reason += u'\n' + (m_recovery.keepAfterFileLost()
+                               ? QStringLiteral("ファイルは途中までしか書き込まれていません。"
+                                                "テキストは復元用のコピーに残してあります。")
+                               : QStringLiteral("ファイルは途中までしか書き込まれていません。"
+                                                "復元用のコピーも書き込めなかったため、"
+                                                "テキストはこのメモにだけあります。"));
+    }
     switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
-                                      m_memoPath, failure)) {
+                                      m_memoPath, reason)) {
     case Answer::Yes:
     case Answer::No:
         return SaveResult::Failed;

@@ -42,7 +42,7 @@ QImage load(const QString &path, FileVersion &version) {
 
 QString save(const QString &path, const QImage &picture, FileVersion *written) {
     const QByteArray bytes = BmpWriter::encode(picture);
-    const QString failure = writeFileAtomically(path, bytes);
+    const QString failure = writeFileAtomically(path, bytes).failure;
     if (failure.isEmpty() && written)
         *written = FileVersion(FileStamp::of(path), bytes);
     return failure;

@@ -42,12 +42,14 @@ Loaded load(const QString &path) {
     return {MemoCodec::decode(bytes), {}, FileVersion(stamp, bytes)};
 }
 
-QString save(const QString &path, QStringView text, FileVersion *written) {
+FileWrite save(const QString &path, QStringView text, FileVersion *written) {
     const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path));
-    const QString failure = writeFileAtomically(path, bytes);
-    if (failure.isEmpty() && written)
+    FileWrite result = writeFileAtomically(path, bytes);
+    if (written && result.succeeded())
         *written = FileVersion(FileStamp::of(path), bytes);
-    return failure;
+    else if (written && result.leftIncomplete)
+        *written = FileVersion::read(path).value_or(FileVersion());
+    return result;
 }
 
 } // namespace MemoFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/atomicwrite.h"
 #include "storage/fileversion.h"
 
 #include <QString>
@@ -27,8 +28,9 @@ Loaded load(const QString &path);
 // file but the memo file may be written, in place. A file that is UTF-8 stays
 // UTF-8; any other is CP932 where that holds the text. A symbolic link keeps pointing
 // where it did and its target is replaced. Refuses to replace anything but a
-// regular file. Returns the reason on failure and an empty string on success;
-// on success written, if given, is the file now.
-QString save(const QString &path, QStringView text, FileVersion *written = nullptr);
+// regular file. On success written, if given, is the file now; so it is
+// after a write in place that was left incomplete, where the file can be
+// read.
+FileWrite save(const QString &path, QStringView text, FileVersion *written = nullptr);
 
 } // namespace MemoFile

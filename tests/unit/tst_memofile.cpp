@@ -77,7 +77,7 @@ void TestMemoFile::saveThenLoadKeepsEveryByte() {
     writeAll(path, original);
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QCOMPARE(loaded.text, memo);
-    QCOMPARE(MemoFile::save(path, loaded.text), QString());
+    QCOMPARE(MemoFile::save(path, loaded.text).failure, QString());
     QCOMPARE(readAll(path), original);
 }
 
@@ -85,7 +85,7 @@ void TestMemoFile::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     writeAll(path, QByteArray(1000, 'x'));
-    QCOMPARE(MemoFile::save(path, u"ab"_s), QString());
+    QCOMPARE(MemoFile::save(path, u"ab"_s).failure, QString());
     QCOMPARE(readAll(path), "ab"_ba);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
 }
@@ -95,7 +95,7 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     // A folder in place of the file cannot be replaced by a rename.
     const QString path = dir.filePath(u"_vl.txt"_s);
     QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
-    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(!MemoFile::save(path, u"memo"_s).succeeded());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
@@ -107,7 +107,7 @@ void TestMemoFile::symlinkKeepsItsLink() {
     const QString link = dir.filePath(u"_vl.txt"_s);
     writeAll(target, "old"_ba);
     QVERIFY(QFile::link(target, link));
-    QCOMPARE(MemoFile::save(link, u"new"_s), QString());
+    QCOMPARE(MemoFile::save(link, u"new"_s).failure, QString());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(target), "new"_ba);
 }
@@ -118,7 +118,7 @@ void TestMemoFile::permissionsAreKept() {
     writeAll(path, "old"_ba);
     const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(path, shared));
-    QCOMPARE(MemoFile::save(path, u"new"_s), QString());
+    QCOMPARE(MemoFile::save(path, u"new"_s).failure, QString());
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), shared);
 }
 
@@ -134,7 +134,7 @@ void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
     const rlimit unlimited = limit;
     limit.rlim_cur = 65536;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const QString reason = MemoFile::save(path, QString(150000, u'n'));
+    const QString reason = MemoFile::save(path, QString(150000, u'n')).failure;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     QCOMPARE(reason, u"File too large"_s);
     QCOMPARE(readAll(path), old);
@@ -163,7 +163,7 @@ void TestMemoFile::notARegularFile() {
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QVERIFY(!loaded.failure.isEmpty());
     QCOMPARE(loaded.text, QString());
-    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(!MemoFile::save(path, u"memo"_s).succeeded());
     QVERIFY(!QFileInfo(kind == u"link"_s ? fifo : path).isFile());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              kind == u"dir"_s ? QStringList() : QDir(dir.path()).entryList(QDir::System));
