@@ -2,6 +2,7 @@
 
 #include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
+#include "storage/memolimits.h"
 #include "window/hiddenprompts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
@@ -51,7 +52,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     if (m_record.unreadable.isEmpty()) {
         // Where the system gave no notice of a change (a network folder),
         // the file is told from the version last known here.
-        switch (m_record.file().changeOnDisk(m_memoPath)) {
+        switch (m_record.file().changeOnDisk(m_memoPath, MemoLimits::fileBytes)) {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:

@@ -19,7 +19,8 @@ class QPlainTextEdit;
 // system's file notices on the file and its folder, and on the target of a
 // link and the target's folder; while a folder is gone (renamed away or
 // deleted), on the nearest folder above it, which tells when it is back.
-// Without unsaved edits the main memo follows
+// A file grown larger than the memo pad holds is told as one that cannot
+// be read, before it is read. Without unsaved edits the main memo follows
 // the file as one step that undo takes back; with them the user is asked
 // once whether to take the file's text. Nothing runs until the system tells
 // of a change.

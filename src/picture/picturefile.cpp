@@ -8,14 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// Twice the largest picture the reader accepts: even a file that does not
-// compress its pixels is smaller.
-constexpr qint64 largestFile = qint64(PictureReader::allocationLimitMegabytes) * 2 * 1024 * 1024;
-
-} // namespace
-
 namespace PictureFile {
 
 QImage load(const QString &path, FileVersion &version) {

@@ -2,6 +2,7 @@
 
 #include "storage/atomicwrite.h"
 #include "storage/memocodec.h"
+#include "storage/memolimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,22 +34,38 @@ Loaded load(const QString &path) {
     // The stamp before the bytes: a change while they are read shows as a
     // stamp that differs next time.
     const FileStamp stamp = FileStamp::of(path);
+    // Judged by its size before a byte of it is read: a file too large for
+    // the editor never takes the memory it would need.
+    if (QString tooLarge = MemoLimits::fileTooLarge(stamp.size); !tooLarge.isEmpty())
+        return {{}, std::move(tooLarge), {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString(), {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return {{}, file.errorString(), {}};
-    return {MemoCodec::decode(bytes), {}, FileVersion(stamp, bytes)};
+    // Grown since it was looked at.
+    if (QString tooLarge = MemoLimits::fileTooLarge(bytes.size()); !tooLarge.isEmpty())
+        return {{}, std::move(tooLarge), {}};
+    QString text = MemoCodec::decode(bytes);
+    if (QString tooMany = MemoLimits::tooManyLines(text); !tooMany.isEmpty())
+        return {{}, std::move(tooMany), {}};
+    return {std::move(text), {}, FileVersion(stamp, bytes)};
 }
 
 FileWrite save(const QString &path, QStringView text, FileVersion *written) {
+    // What would not be read again is not written: the memo stays in the
+    // editor, where it can be cut down.
+    if (QString tooMany = MemoLimits::tooManyLines(text); !tooMany.isEmpty())
+        return {std::move(tooMany)};
     const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path));
+    if (QString tooLarge = MemoLimits::textTooLarge(bytes.size()); !tooLarge.isEmpty())
+        return {std::move(tooLarge)};
     FileWrite result = writeFileAtomically(path, bytes);
     if (written && result.succeeded())
         *written = FileVersion(FileStamp::of(path), bytes);
     else if (written && result.leftIncomplete)
-        *written = FileVersion::read(path).value_or(FileVersion());
+        *written = FileVersion::read(path, MemoLimits::fileBytes).value_or(FileVersion());
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/memofile.h"
 
 #include "storage/memocodec.h"
+#include "storage/memolimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,10 @@ private slots:
     void saveThenLoadKeepsEveryByte();
     void saveReplacesWholeFile();
     void failedSaveKeepsOldFileAndSaysWhy();
+    void loadRefusesWhatTheEditorCannotHold_data();
+    void loadRefusesWhatTheEditorCannotHold();
+    void saveRefusesWhatLoadWouldRefuse_data();
+    void saveRefusesWhatLoadWouldRefuse();
 #ifdef Q_OS_UNIX
     // Symbolic links, modes, size limits and pipes as POSIX has them.
     void symlinkKeepsItsLink();
@@ -98,6 +103,81 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     QVERIFY(!MemoFile::save(path, u"memo"_s).succeeded());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMemoFile::loadRefusesWhatTheEditorCannotHold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // A file of this size, a hole but for its bytes: never read.
+    QTest::addColumn<qint64>("sparseSize");
+    QTest::addColumn<QString>("failure");
+    const qsizetype lines = MemoLimits::lines;
+    QTest::newRow("1 GiB") << QByteArray() << (qint64(1) << 30)
+                           << u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
+    QTest::newRow("a byte over the limit, told as a megabyte more")
+        << QByteArray() << MemoLimits::fileBytes + 1
+        << u"ファイルが大きすぎます（129 MB、上限 128 MB）"_s;
+    QTest::newRow("as many lines as the editor holds")
+        << QByteArray(lines - 1, '\n') << qint64(0) << QString();
+    QTest::newRow("a line more, of CR LF")
+        << "\r\n"_ba.repeated(lines) << qint64(0)
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("lone CRs") << QByteArray(lines, '\r') << qint64(0)
+                              << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    // Paragraph separators start lines in the editor without a line break.
+    QTest::newRow("paragraph separators of a UTF-8 file")
+        << "\xEF\xBB\xBF"_ba + "\xE2\x80\xA9"_ba.repeated(lines) << qint64(0)
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("a line longer than the editor holds")
+        << "short\r\n"_ba + QByteArray(MemoLimits::lineLength + 1, 'x') + "\r\nshort"_ba
+        << qint64(0) << u"長すぎる行があります（16,777,217 文字、上限 16,777,216 文字）"_s;
+}
+
+// A file larger than the memo pad holds is refused with its size and the
+// limit, before it is read; one with more lines, or a longer one, than the
+// editor holds, before the editor gets it.
+void TestMemoFile::loadRefusesWhatTheEditorCannotHold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, bytes);
+    if (sparseSize > 0)
+        QVERIFY(QFile::resize(path, sparseSize));
+    const MemoFile::Loaded loaded = MemoFile::load(path);
+    QCOMPARE(loaded.failure, failure);
+    QCOMPARE(loaded.text.isEmpty(), !failure.isEmpty());
+    QCOMPARE(loaded.version.exists(), failure.isEmpty());
+}
+
+void TestMemoFile::saveRefusesWhatLoadWouldRefuse_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("more lines than the editor holds")
+        << QString(MemoLimits::lines, u'\n')
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("a line longer than the editor holds")
+        << QString(MemoLimits::lineLength + 1, u'x')
+        << u"長すぎる行があります（16,777,217 文字、上限 16,777,216 文字）"_s;
+    // Two bytes a character in CP932: eight lines of the limit's eighth,
+    // and the line breaks beyond it.
+    QTest::newRow("larger than the file limit in CP932")
+        << QStringList(8, QString(MemoLimits::fileBytes / 16, u'あ')).join(u'\n')
+        << u"テキストが大きすぎます（129 MB、上限 128 MB）"_s;
+}
+
+// What the memo pad would refuse to read at the next start is not written:
+// the file stays as it was.
+void TestMemoFile::saveRefusesWhatLoadWouldRefuse() {
+    QFETCH(QString, memo);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, "old"_ba);
+    const FileWrite result = MemoFile::save(path, memo);
+    QCOMPARE(result.failure, failure);
+    QVERIFY(!result.leftIncomplete);
+    QCOMPARE(readAll(path), "old"_ba);
 }
 
 #ifdef Q_OS_UNIX

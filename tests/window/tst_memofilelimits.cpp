@@ -24,7 +24,9 @@ using SaveResult = MemoFileCommands::SaveResult;
 
 namespace {
 
+const QString loadFailure = u"テキストファイルを読み込めませんでした。"_s;
 const QString saveFailure = u"テキストを保存できませんでした。"_s;
+const QString tooLarge = u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
 
 QPlainTextEdit *mainMemo(MemoWindow &w) {
     return w.controls().mainMemo;
@@ -100,12 +102,49 @@ private:
 class TestMemoFileLimits : public QObject {
     Q_OBJECT
 private slots:
+    void fileTooLargeIsNeverRead_data();
+    void fileTooLargeIsNeverRead();
 #ifdef Q_OS_LINUX
     void inPlaceSaveWithoutRoom_data();
     void inPlaceSaveWithoutRoom();
 #endif
     void followedChangesKeepTheLatestUndo();
 };
+
+void TestMemoFileLimits::fileTooLargeIsNeverRead_data() {
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("at start") << true;
+    QTest::newRow("grown while the memo pad runs") << false;
+}
+
+// A memo file of 1 GiB (a hole but for its first bytes) is told by its size
+// and the limit, at start or when the watch sees it grow, without being
+// read; Save refuses to replace it, and once it is small again the memo
+// follows it.
+void TestMemoFileLimits::fileTooLargeIsNeverRead() {
+    QFETCH(bool, atStart);
+    MemoWindowFixture f;
+    const QString path = f.files.memoFile();
+    f.writeFile(path, "first");
+    if (atStart)
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+    MemoWindow &w = f.startAndSettle();
+    if (!atStart)
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+    QTRY_COMPARE(f.prompts.notices, QStringList{loadFailure + u'\n' + path + u'\n' + tooLarge});
+    QCOMPARE(memoText(mainMemo(w)), atStart ? QString() : u"first"_s);
+
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+    QCOMPARE(f.prompts.notices.size(), 2);
+    QCOMPARE(f.prompts.notices[1], saveFailure + u'\n' + path + u'\n' + tooLarge);
+    QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+
+    f.writeFile(path, "small again");
+    QTRY_COMPARE(memoText(mainMemo(w)), u"small again"_s);
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(f.prompts.notices.size(), 2);
+}
 
 #ifdef Q_OS_LINUX
 void TestMemoFileLimits::inPlaceSaveWithoutRoom_data() {
