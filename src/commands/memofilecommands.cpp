@@ -86,12 +86,11 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         // a change made elsewhere; the memo stays unsaved, and the next Save
         // writes it without asking.
         m_record.fileIs(written);
-        reason += u'\n' + (m_recovery.keepAfterFileLost()
-                               ? QStringLiteral("ファイルは途中までしか書き込まれていません。"
-                                                "テキストは復元用のコピーに残してあります。")
-                               : QStringLiteral("ファイルは途中までしか書き込まれていません。"
-                                                "復元用のコピーも書き込めなかったため、"
-                                                "テキストはこのメモにだけあります。"));
+        reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
+                  (m_recovery.keepAfterFileLost()
+                       ? QStringLiteral("テキストは復元用のコピーに残してあります。")
+                       : QStringLiteral("復元用のコピーも書き込めなかったため、"
+                                        "テキストはこのメモにだけあります。"));
     }
     switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
                                       m_memoPath, reason)) {

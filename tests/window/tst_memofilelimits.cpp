@@ -150,19 +150,21 @@ void TestMemoFileLimits::fileTooLargeIsNeverRead() {
 void TestMemoFileLimits::inPlaceSaveWithoutRoom_data() {
     QTest::addColumn<int>("characters");
     QTest::addColumn<bool>("copyWritable");
-    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QStringList>("lastLines");
     // The file is UTF-8, three bytes a character, and its recovery copy
     // UTF-16, two: a limit of 100,000 bytes refuses the 120,003 bytes of a
     // memo of 40,000 characters and takes its copy.
+    const QString incomplete = u"ファイルは途中までしか書き込まれていません。"_s;
     QTest::newRow("a longer memo: its room refused, the old file whole")
-        << 50000 << true << QString();
+        << 50000 << true << QStringList();
     QTest::newRow("as long a memo: cut short over the old one, the copy holds it")
         << 40000 << true
-        << u"ファイルは途中までしか書き込まれていません。テキストは復元用のコピーに残してあります。"_s;
+        << QStringList{incomplete, u"テキストは復元用のコピーに残してあります。"_s};
     QTest::newRow("cut short, and the copy cannot be written either")
         << 40000 << false
-        << u"ファイルは途中までしか書き込まれていません。復元用のコピーも書き込めなかったため、"
-           u"テキストはこのメモにだけあります。"_s;
+        << QStringList{
+               incomplete,
+               u"復元用のコピーも書き込めなかったため、テキストはこのメモにだけあります。"_s};
 }
 
 // In a folder that refuses a new file, Save writes the memo file in place.
@@ -175,7 +177,7 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom_data() {
 void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
     QFETCH(int, characters);
     QFETCH(bool, copyWritable);
-    QFETCH(QString, lastLine);
+    QFETCH(QStringList, lastLines);
     MemoWindowFixture f;
     f.files.dir = f.dir.filePath(u"app"_s);
     QVERIFY(QDir().mkpath(f.files.dir));
@@ -200,12 +202,12 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
         const QStringList notice = f.prompts.notices[0].split(u'\n');
         QCOMPARE(notice.mid(0, 2), (QStringList{saveFailure, path}));
         QVERIFY(!notice.value(2).isEmpty()); // the system's reason
-        QCOMPARE(notice.value(3), lastLine);
-        if (lastLine.isEmpty())
+        QCOMPARE(notice.mid(3), lastLines);
+        if (lastLines.isEmpty())
             QCOMPARE(f.memoFileBytes(), old);
         else
             QVERIFY(f.memoFileBytes() != old && f.memoFileBytes() != saved);
-        if (!lastLine.isEmpty() && copyWritable)
+        if (!lastLines.isEmpty() && copyWritable)
             QCOMPARE(RecoveryFile::read(copyPath).text, memo);
         QTest::qWait(300);
         QVERIFY(f.prompts.questions.isEmpty());
