@@ -48,16 +48,16 @@ Loaded load(const QString &path) {
     if (QString tooLarge = MemoLimits::fileTooLarge(bytes.size()); !tooLarge.isEmpty())
         return {{}, std::move(tooLarge), {}};
     QString text = MemoCodec::decode(bytes);
-    if (QString tooMany = MemoLimits::tooManyLines(text); !tooMany.isEmpty())
-        return {{}, std::move(tooMany), {}};
+    if (QString beyond = MemoLimits::linesBeyondLimits(text); !beyond.isEmpty())
+        return {{}, std::move(beyond), {}};
     return {std::move(text), {}, FileVersion(stamp, bytes)};
 }
 
 FileWrite save(const QString &path, QStringView text, FileVersion *written) {
     // What would not be read again is not written: the memo stays in the
     // editor, where it can be cut down.
-    if (QString tooMany = MemoLimits::tooManyLines(text); !tooMany.isEmpty())
-        return {std::move(tooMany)};
+    if (QString beyond = MemoLimits::linesBeyondLimits(text); !beyond.isEmpty())
+        return {std::move(beyond)};
     const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path));
     if (QString tooLarge = MemoLimits::textTooLarge(bytes.size()); !tooLarge.isEmpty())
         return {std::move(tooLarge)};

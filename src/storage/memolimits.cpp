@@ -41,7 +41,12 @@ QString textTooLarge(qint64 size) {
     return sizeOver(QStringLiteral("テキスト"), size);
 }
 
-QString tooManyLines(QStringView text) {
+QString linesBeyondLimits(QStringView text) {
+    // Fewer characters than lines allowed hold neither too many lines nor
+    // too long a one: most memos are not looked through at all.
+    static_assert(lines < lineLength);
+    if (text.size() < lines)
+        return {};
     qsizetype count = 1;
     qsizetype longest = 0;
     const char16_t *start = text.utf16();

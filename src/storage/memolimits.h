@@ -31,6 +31,6 @@ QString fileTooLarge(qint64 size);
 QString textTooLarge(qint64 size);
 // Why text has more lines, or a longer one, than the editor holds; empty
 // when it has not.
-QString tooManyLines(QStringView text);
+QString linesBeyondLimits(QStringView text);
 
 } // namespace MemoLimits
