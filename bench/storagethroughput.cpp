@@ -140,7 +140,7 @@ void measure(const Case &c, const std::string &dir, int reps) {
          {"load_mbs", "iconv", [&] { (void)iconvDecode(readFile(c.path)); }}},
         {{"save_mbs", "vlpad",
           [&] {
-              if (!MemoFile::save(vlpadOut, text).isEmpty())
+              if (!MemoFile::save(vlpadOut, text).succeeded())
                   fail("MemoFile::save failed");
           }},
          {"save_mbs", "iconv", [&] { writeAndSync(iconvOut, iconvEncode(textWithCrLf)); }},

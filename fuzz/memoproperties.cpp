@@ -163,7 +163,7 @@ void checkMemoBytes(const uint8_t *data, size_t size) {
     const MemoFile::Loaded loaded = MemoFile::load(file.fileName());
     if (!loaded.failure.isEmpty() || loaded.text != memo || loaded.twinForms != forms)
         broken("the memo file loads what the codec decodes");
-    if (!MemoFile::save(file.fileName(), loaded.text, loaded.twinForms).isEmpty() ||
+    if (!MemoFile::save(file.fileName(), loaded.text, loaded.twinForms).succeeded() ||
         readFile(file.fileName()) != saved)
         broken("the memo file is saved in its own encoding");
 }

@@ -39,6 +39,10 @@ void MemoPad::buildSubsystems() {
     // The subsystems belong to the window, so they go with its controls.
     QWidget *owner = &m_window;
 
+    const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
+    m_recovery = new RecoveryKeeper(
+        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts,
+        m_hiddenPrompts, owner);
     m_memoFile = new MemoFileCommands(
         {
             .mainMemo = c.mainMemo,
@@ -48,11 +52,7 @@ void MemoPad::buildSubsystems() {
             .saveAndQuitAction = c.saveAndQuitAction,
             .quitWithoutSavingAction = c.quitWithoutSavingAction,
         },
-        m_files.memoFile(), m_window, m_prompts, m_hiddenPrompts, owner);
-    const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
-    m_recovery = new RecoveryKeeper(
-        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts,
-        m_hiddenPrompts, owner);
+        m_files.memoFile(), m_window, m_prompts, m_hiddenPrompts, *m_recovery, owner);
     connect(m_memoFile, &MemoFileCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
     connect(m_memoFile, &MemoFileCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
     connect(m_memoFile, &MemoFileCommands::memoDiscarded, m_recovery,

@@ -1,6 +1,8 @@
 #include "commands/memofilecommands.h"
 
+#include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
+#include "storage/memolimits.h"
 #include "window/hiddenprompts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
@@ -13,13 +15,14 @@ using Answer = UserPrompts::Answer;
 
 MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
                                    UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
-                                   QObject *parent)
+                                   RecoveryKeeper &recovery, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_memoPath(std::move(memoPath))
     , m_window(window)
     , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_hiddenPrompts(hiddenPrompts)
+    , m_recovery(recovery) {
     connect(controls.saveButton, &QPushButton::clicked, this, &MemoFileCommands::saveMemo);
     connect(controls.saveAction, &QAction::triggered, this, &MemoFileCommands::saveMemo);
     connect(controls.endButton, &QPushButton::clicked, this, &MemoFileCommands::endWithQuestion);
@@ -49,7 +52,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     if (m_record.unreadable.isEmpty()) {
         // Where the system gave no notice of a change (a network folder),
         // the file is told from the version last known here.
-        switch (m_record.file().changeOnDisk(m_memoPath)) {
+        switch (m_record.file().changeOnDisk(m_memoPath, MemoLimits::fileBytes)) {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:
@@ -70,16 +73,29 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     }
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
-    const QString failure = m_record.unreadable.isEmpty()
-                                ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
-                                : m_record.unreadable;
-    if (failure.isEmpty()) {
+    const FileWrite result =
+        m_record.unreadable.isEmpty()
+            ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
+            : FileWrite{m_record.unreadable};
+    if (result.succeeded()) {
         m_record.inStep(written, text, m_record.twinForms());
         emit memoSaved(text);
         return SaveResult::Saved;
     }
+    QString reason = result.failure;
+    if (result.leftIncomplete) {
+        // The file as this write left it, which its watch must not take for
+        // a change made elsewhere; the memo stays unsaved, and the next Save
+        // writes it without asking.
+        m_record.fileIs(written);
+        reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
+                  (m_recovery.keepAfterFileLost()
+                       ? QStringLiteral("テキストは復元用のコピーに残してあります。")
+                       : QStringLiteral("復元用のコピーも書き込めなかったため、"
+                                        "テキストはこのメモにだけあります。"));
+    }
     switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
-                                      m_memoPath, failure)) {
+                                      m_memoPath, reason)) {
     case Answer::Yes:
     case Answer::No:
     case Answer::BackedOut:

@@ -8,6 +8,7 @@
 
 class HiddenPrompts;
 class MemoWindow;
+class RecoveryKeeper;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,7 +39,8 @@ public:
     };
 
     MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
-                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
+                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
+                     QObject *parent = nullptr);
 
     // Puts the memo file's text into the main memo. A file that is there but
     // cannot be read is told by tellLoadFailure().
@@ -48,7 +50,9 @@ public:
     UserPrompts::Answer tellLoadFailure();
     // Writes the main memo to the memo file; on failure tells the user why.
     // A file changed elsewhere since it was loaded or saved, and not
-    // followed, is written over only when the user says so.
+    // followed, is written over only when the user says so. A write in place
+    // left incomplete puts the memo into the recovery copy at once, and the
+    // notice says whether it is there.
     SaveResult saveMemo();
     // The End button: asks whether to save, with the window hidden, then
     // ends; shows the window again when the save failed or the question was
@@ -78,5 +82,6 @@ private:
     MemoWindow &m_window;
     UserPrompts &m_prompts;
     HiddenPrompts &m_hiddenPrompts;
+    RecoveryKeeper &m_recovery;
     MemoFileRecord m_record;
 };

@@ -3,11 +3,11 @@
 #include "commands/memofilerecord.h"
 #include "storage/memofile.h"
 #include "storage/vlpadlog.h"
-#include "window/memoreplace.h"
 #include "window/memotext.h"
 #include "window/messagebar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
@@ -15,6 +15,7 @@ MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFil
                              MessageBar &bar, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
+    , m_replacer(mainMemo)
     , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
     , m_shownPath(memoPath)
     , m_record(record)
@@ -43,6 +44,7 @@ void MemoFileWatch::stop() {
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
+    m_watched.clear();
     m_stopped = true;
     m_bar.withdraw();
 }
@@ -53,12 +55,26 @@ void MemoFileWatch::memoSaved() {
         m_bar.withdraw();
 }
 
+namespace {
+
+// The folder at path where it is there. While it is not (renamed away, or
+// deleted), the nearest folder above it that is, which tells when it comes
+// back; only meanwhile, as a folder above may see many changes.
+QString folderToWatch(const QString &path) {
+    QString folder = QDir::cleanPath(path);
+    for (QFileInfo info(folder); !info.isDir() && !info.isRoot(); info.setFile(folder))
+        folder = info.path();
+    return folder;
+}
+
+} // namespace
+
 void MemoFileWatch::watchPaths() {
     // A file replaced by a rename is a new file, which the old watch does
     // not see; the folder tells of it, and the new file is watched anew.
     // A symbolic link is followed to the file that a save replaces.
     const QFileInfo memo(m_memoPath);
-    QStringList wanted{memo.absolutePath()};
+    QStringList wanted{folderToWatch(memo.absolutePath())};
     QString file = m_memoPath;
     if (memo.isSymLink()) {
         const QString target = memo.canonicalFilePath();
@@ -70,31 +86,42 @@ void MemoFileWatch::watchPaths() {
     const QFileInfo info(file);
     const bool regular = info.isFile();
     if (memo.isSymLink() && (regular || !info.exists()))
-        wanted.append(info.absolutePath());
-    // A file replaced while another program holds the old one open keeps
-    // the old one's watch: the path is watched anew once it names another
-    // file.
-    const FileStamp stamp = regular ? FileStamp::of(file) : FileStamp();
-    if (stamp.exists)
+        wanted.append(folderToWatch(info.absolutePath()));
+    if (regular)
         wanted.append(file);
-    if (!stamp.exists || stamp.device != m_watchedFile.device ||
-        stamp.inode != m_watchedFile.inode) {
-        m_watcher.removePath(file);
-        m_watchedFile = stamp;
-    }
     wanted.removeDuplicates();
 
-    QStringList gone = m_watcher.files() + m_watcher.directories();
-    QStringList missing;
-    for (const QString &path : std::as_const(wanted)) {
-        if (!gone.removeOne(path))
-            missing.append(path);
+    // A watch stays with the file or folder it was set on, wherever that
+    // goes: a file replaced while another program holds the old one open, a
+    // folder renamed away. A path is watched anew once it names another
+    // one; one that the system stopped watching (deleted) is forgotten.
+    const QStringList watching = m_watcher.files() + m_watcher.directories();
+    QStringList gone;
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        const FileStamp now = FileStamp::of(it.key());
+        const bool same = now.exists && now.device == it->device && now.inode == it->inode;
+        if (!watching.contains(it.key()) || !same || !wanted.contains(it.key())) {
+            if (watching.contains(it.key()))
+                gone.append(it.key());
+            it = m_watched.erase(it);
+        } else {
+            ++it;
+        }
     }
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
+    QStringList missing;
+    for (const QString &path : std::as_const(wanted)) {
+        if (!m_watched.contains(path))
+            missing.append(path);
+    }
     // Without a watch (the system's limit of watches reached), Save still
     // asks before it writes over a change it has not shown.
     const QStringList unwatched = missing.isEmpty() ? missing : m_watcher.addPaths(missing);
+    for (const QString &path : std::as_const(missing)) {
+        if (!unwatched.contains(path))
+            m_watched.insert(path, FileStamp::of(path));
+    }
     for (const QString &path : unwatched)
         qCWarning(lcVlpad).noquote() << "Changes to" << path << "cannot be watched";
 }
@@ -151,7 +178,7 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
     // Other bytes may hold the same text (other line ends): the memo and
     // its undo history stay as they are.
     if (memoText(m_mainMemo) != file.text)
-        replaceMemoText(m_mainMemo, file.text);
+        m_replacer.replace(file.text);
     m_record.inStep(file.version, file.text, file.twinForms);
     emit memoFollowed(file.text);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "storage/memofile.h"
+#include "window/memoreplace.h"
 #include "window/userprompts.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,7 +18,10 @@ class QPlainTextEdit;
 // Notices the memo file changed by anyone else (written in place, replaced
 // by a rename, deleted and made again, behind a symbolic link) through the
 // system's file notices on the file and its folder, and on the target of a
-// link and the target's folder. Without unsaved edits the main memo follows
+// link and the target's folder; while a folder is gone (renamed away or
+// deleted), on the nearest folder above it, which tells when it is back.
+// A file grown larger than the memo pad holds is told as one that cannot
+// be read, before it is read. Without unsaved edits the main memo follows
 // the file as one step that undo takes back; with them the user is asked
 // once whether to take the file's text, in the window's message bar, which
 // leaves the keyboard in the memo. Nothing runs until the system tells of a
@@ -54,14 +59,15 @@ private:
     void unreadable(const QString &reason);
 
     QPlainTextEdit *m_mainMemo;
+    MemoReplacer m_replacer;
     QString m_memoPath;
     // The path as the start-up notice gives it (native separators on Windows).
     QString m_shownPath;
     MemoFileRecord &m_record;
     MessageBar &m_bar;
     QFileSystemWatcher m_watcher;
-    // The file that the watch of the file's path is on.
-    FileStamp m_watchedFile;
+    // The paths watched, each with the file or folder its watch is on.
+    QHash<QString, FileStamp> m_watched;
     QTimer m_settle;
     bool m_stopped = false;
 };

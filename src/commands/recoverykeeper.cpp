@@ -107,6 +107,16 @@ void RecoveryKeeper::memoDiscarded() {
     removeCopy();
 }
 
+bool RecoveryKeeper::keepAfterFileLost() {
+    m_saved.reset();
+    m_quiet.stop();
+    if (m_copyUntouchable)
+        return false;
+    writer().keep(memoText(m_mainMemo));
+    m_copyOnDisk = true;
+    return writer().flush();
+}
+
 void RecoveryKeeper::writeNow() {
     // A quiet time still running holds text that is not on disk yet.
     if (m_quiet.isActive()) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class HiddenPrompts;
 class QPlainTextEdit;
@@ -38,6 +39,10 @@ public:
     void memoSaved(const QString &text);
     // The user chose to quit without saving: the copy goes.
     void memoDiscarded();
+    // The memo file holds none of the memo's text any more (a write in
+    // place was cut short): the copy is written at once, and kept until a
+    // save. Returns whether it is on disk.
+    bool keepAfterFileLost();
     // On the way out, or when the session asks for the program's data: the
     // unsaved text, if any, is on disk when this returns.
     void writeNow();
@@ -53,8 +58,9 @@ private:
     UserPrompts &m_prompts;
     HiddenPrompts &m_hiddenPrompts;
     QTimer m_quiet;
-    // What the memo file holds, as far as this run knows.
-    TextFingerprint m_saved;
+    // What the memo file holds, as far as this run knows; nothing of the
+    // memo's where a write left it incomplete.
+    std::optional<TextFingerprint> m_saved;
     bool m_copyOnDisk = false;
     // A copy that could not be read is kept as it is.
     bool m_copyUntouchable = false;

@@ -24,9 +24,10 @@ void RecoveryWriter::remove() {
     ask([] { return std::optional<QString>(); });
 }
 
-void RecoveryWriter::flush() {
+bool RecoveryWriter::flush() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_waiting && !m_busy; });
+    return !m_lastFailed;
 }
 
 void RecoveryWriter::ask(Contents contents) {
@@ -48,6 +49,7 @@ void RecoveryWriter::run() {
         if (!m_waiting)
             return; // stopping with nothing left to write
         m_busy = true;
+        bool failed = false;
         {
             // Dropped, with the text it holds, before the lock is taken
             // again, so that the GUI thread never waits for the freeing.
@@ -58,12 +60,14 @@ void RecoveryWriter::run() {
             const std::optional<QString> text = contents();
             const QString failure =
                 text ? RecoveryFile::write(m_path, *text) : RecoveryFile::remove(m_path);
-            if (!failure.isEmpty())
+            failed = !failure.isEmpty();
+            if (failed)
                 qCWarning(lcVlpad).noquote() << (text ? "The recovery copy could not be written:"
                                                       : "The recovery copy could not be removed:")
                                              << m_path << failure;
         }
         lock.lock();
+        m_lastFailed = failed;
         m_busy = false;
         m_changed.notify_all();
     }

@@ -26,8 +26,9 @@ public:
     void ask(Contents contents);
     void keep(const QString &text);
     void remove();
-    // Returns once every state asked for so far is on disk.
-    void flush();
+    // Returns once every state asked for so far is on disk, or could not
+    // be brought there: whether the last one is.
+    bool flush();
 
 private:
     void run();
@@ -37,6 +38,7 @@ private:
     std::condition_variable m_changed;
     Contents m_waiting;
     bool m_busy = false;
+    bool m_lastFailed = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -59,7 +59,7 @@ void PictureCommands::save() {
         return;
     }
     const QString path = m_files.pictureFile();
-    if (m_pictureFile.changeOnDisk(path) != FileVersion::Change::None &&
+    if (m_pictureFile.changeOnDisk(path, PictureFile::largestFile) != FileVersion::Change::None &&
         m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？"),
                       UserPrompts::Arrival::OnItsOwn) != UserPrompts::Answer::Yes)
         return;

@@ -8,14 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// Twice the largest picture the reader accepts: even a file that does not
-// compress its pixels is smaller.
-constexpr qint64 largestFile = qint64(PictureReader::allocationLimitMegabytes) * 2 * 1024 * 1024;
-
-} // namespace
-
 namespace PictureFile {
 
 QImage load(const QString &path, FileVersion &version) {
@@ -42,7 +34,7 @@ QImage load(const QString &path, FileVersion &version) {
 
 QString save(const QString &path, const QImage &picture, FileVersion *written) {
     const QByteArray bytes = BmpWriter::encode(picture);
-    const QString failure = writeFileAtomically(path, bytes);
+    const QString failure = writeFileAtomically(path, bytes).failure;
     if (failure.isEmpty() && written)
         *written = FileVersion(FileStamp::of(path), bytes);
     return failure;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/picturereader.h"
 #include "storage/fileversion.h"
 
 #include <QImage>
@@ -7,6 +8,11 @@
 
 // Reading and writing the picture file.
 namespace PictureFile {
+
+// The largest picture file that is read: twice the largest picture the
+// reader accepts, since even a file that does not compress its pixels is
+// smaller.
+constexpr qint64 largestFile = qint64(PictureReader::allocationLimitMegabytes) * 2 * 1024 * 1024;
 
 // The picture in the file at path in any format Qt reads, whatever the
 // file's name says; a null image where there is none or it cannot be read.

@@ -1,5 +1,6 @@
 #include "storage/atomicwrite.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,50 +14,82 @@ QString fileToReplace(const QString &path) {
 
 namespace {
 
+// Writes bytes at the file's position. A write cut short by a full disk or
+// a size limit reports no error; the next one, which can write nothing,
+// does. The file is unbuffered, so that a failing write fails here with the
+// system's reason.
+bool writeAll(QFileDevice &file, QByteArrayView bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// Writes bytes over the file at path, which stays the same file with its
+// links and its mode. Opened for reading too, so that it is not cut to
+// nothing first. The bytes beyond its old end are written first: they take
+// the room on disk that the new bytes need beyond what the old ones have
+// (growing the file by resize() would take none where the system makes a
+// hole, as ext4 and tmpfs do), so a full disk or a size limit refuses them
+// before any old byte has changed, and the file is cut back to its old
+// length. The bytes over the old ones have their room already.
+FileWrite writeInPlace(const QString &path, QByteArrayView bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return {file.errorString()};
+    const qint64 oldSize = file.size();
+    if (bytes.size() > oldSize && (!file.seek(oldSize) || !writeAll(file, bytes.sliced(oldSize)))) {
+        const QString reason = file.errorString();
+        return {reason, !file.resize(oldSize)};
+    }
+    if (!file.seek(0) || !writeAll(file, bytes.first(qMin(oldSize, bytes.size()))) ||
+        (bytes.size() < oldSize && !file.resize(bytes.size())))
+        return {file.errorString(), true};
+    return {};
+}
+
 enum class Kind { UsersFile, PrivateFile };
 
-QString write(const QString &path, QByteArrayView bytes, Kind kind) {
+FileWrite write(const QString &path, QByteArrayView bytes, Kind kind) {
     const QString target = fileToReplace(path);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("Not a regular file");
+        return {QStringLiteral("Not a regular file")};
     QSaveFile file(target);
-    // A folder that refuses a new file may still hold a file that can be
-    // written: then, and only then (Qt falls back only where the temporary
-    // file is refused for lack of permission), the file is written in place.
-    file.setDirectWriteFallback(kind == Kind::UsersFile);
-    // Unbuffered, so that a failing write fails here with the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder that refuses a new file may still hold a file that can
+        // be written: then, and only then, the file is written in place.
+        if (kind == Kind::UsersFile && info.exists() && info.isWritable() &&
+            !QFileInfo(info.absolutePath()).isWritable())
+            return writeInPlace(target, bytes);
+        return {file.errorString()};
+    }
     // Set on the temporary file, before anything is written into it.
     if (kind == Kind::PrivateFile &&
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason;
+        return {reason};
     }
-    // A write cut short by a full disk or a size limit reports no error; the
-    // next one, which can write nothing, does.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += n;
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {reason};
     }
     if (!file.commit())
-        return file.errorString();
+        return {file.errorString()};
     return {};
 }
 
 } // namespace
 
-QString writeFileAtomically(const QString &path, QByteArrayView bytes) {
+FileWrite writeFileAtomically(const QString &path, QByteArrayView bytes) {
     return write(path, bytes, Kind::UsersFile);
 }
 
 QString writePrivateFileAtomically(const QString &path, QByteArrayView bytes) {
-    return write(path, bytes, Kind::PrivateFile);
+    return write(path, bytes, Kind::PrivateFile).failure;
 }

@@ -40,7 +40,7 @@ FileVersion::FileVersion(const FileStamp &stamp, QByteArrayView bytes)
     , m_length(bytes.size())
     , m_digest(digestOf(bytes)) {}
 
-std::optional<FileVersion> FileVersion::read(const QString &path) {
+std::optional<FileVersion> FileVersion::read(const QString &path, qint64 sizeLimit) {
     // The stamp before the bytes: a change while they are read then shows
     // as a stamp that differs next time.
     const FileStamp stamp = FileStamp::of(path);
@@ -50,10 +50,10 @@ std::optional<FileVersion> FileVersion::read(const QString &path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > sizeLimit)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
+    if (file.error() != QFile::NoError || bytes.size() > sizeLimit)
         return std::nullopt;
     return FileVersion(stamp, bytes);
 }
@@ -63,11 +63,11 @@ bool FileVersion::sameBytes(const FileVersion &other) const {
            m_digest == other.m_digest;
 }
 
-FileVersion::Change FileVersion::changeOnDisk(const QString &path) const {
+FileVersion::Change FileVersion::changeOnDisk(const QString &path, qint64 sizeLimit) const {
     const FileStamp now = FileStamp::of(path);
     if (!now.exists)
         return Change::None;
-    const std::optional<FileVersion> current = read(path);
+    const std::optional<FileVersion> current = read(path, sizeLimit);
     if (!current)
         return Change::Unreadable;
     if (!m_stamp.exists || now.size != m_stamp.size)

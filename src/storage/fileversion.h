@@ -28,8 +28,9 @@ public:
     FileVersion(const FileStamp &stamp, QByteArrayView bytes);
 
     // The file at path as it is now: its stamp and its bytes read whole;
-    // nullopt where it is there but cannot be read.
-    static std::optional<FileVersion> read(const QString &path);
+    // nullopt where it is there but cannot be read, or is larger than
+    // sizeLimit bytes, which are never read.
+    static std::optional<FileVersion> read(const QString &path, qint64 sizeLimit);
 
     bool exists() const { return m_stamp.exists; }
     const FileStamp &stamp() const { return m_stamp; }
@@ -45,8 +46,8 @@ public:
     // where the stamp alone cannot be trusted (a network folder whose times
     // are coarse): a file of another size has changed; one of the same size
     // is read and its bytes compared. No file now is no change: there is
-    // nothing to overwrite.
-    Change changeOnDisk(const QString &path) const;
+    // nothing to overwrite. One larger than sizeLimit cannot be read.
+    Change changeOnDisk(const QString &path, qint64 sizeLimit) const;
 
 private:
     FileStamp m_stamp;

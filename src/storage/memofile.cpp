@@ -1,6 +1,7 @@
 #include "storage/memofile.h"
 
 #include "storage/atomicwrite.h"
+#include "storage/memolimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,24 +33,41 @@ Loaded load(const QString &path) {
     // The stamp before the bytes: a change while they are read shows as a
     // stamp that differs next time.
     const FileStamp stamp = FileStamp::of(path);
+    // Judged by its size before a byte of it is read: a file too large for
+    // the editor never takes the memory it would need.
+    if (QString tooLarge = MemoLimits::fileTooLarge(stamp.size); !tooLarge.isEmpty())
+        return {{}, std::move(tooLarge), {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString(), {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return {{}, file.errorString(), {}};
+    // Grown since it was looked at.
+    if (QString tooLarge = MemoLimits::fileTooLarge(bytes.size()); !tooLarge.isEmpty())
+        return {{}, std::move(tooLarge), {}};
     MemoCodec::TwinForms twinForms;
     QString text = MemoCodec::decode(bytes, &twinForms);
+    if (QString beyond = MemoLimits::linesBeyondLimits(text); !beyond.isEmpty())
+        return {{}, std::move(beyond), {}};
     return {std::move(text), {}, FileVersion(stamp, bytes), std::move(twinForms)};
 }
 
-QString save(const QString &path, QStringView text, const MemoCodec::TwinForms &twinForms,
-             FileVersion *written) {
+FileWrite save(const QString &path, QStringView text, const MemoCodec::TwinForms &twinForms,
+               FileVersion *written) {
+    // What would not be read again is not written: the memo stays in the
+    // editor, where it can be cut down.
+    if (QString beyond = MemoLimits::linesBeyondLimits(text); !beyond.isEmpty())
+        return {std::move(beyond)};
     const QByteArray bytes = MemoCodec::encode(text, encodingOnDisk(path), twinForms);
-    const QString failure = writeFileAtomically(path, bytes);
-    if (failure.isEmpty() && written)
+    if (QString tooLarge = MemoLimits::textTooLarge(bytes.size()); !tooLarge.isEmpty())
+        return {std::move(tooLarge)};
+    FileWrite result = writeFileAtomically(path, bytes);
+    if (written && result.succeeded())
         *written = FileVersion(FileStamp::of(path), bytes);
-    return failure;
+    else if (written && result.leftIncomplete)
+        *written = FileVersion::read(path, MemoLimits::fileBytes).value_or(FileVersion());
+    return result;
 }
 
 } // namespace MemoFile

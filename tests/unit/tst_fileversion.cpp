@@ -59,6 +59,9 @@ void TestFileVersion::changeOnDisk_data() {
         QFile::remove(p);
         QDir().mkdir(p);
     }) << Change::Unreadable;
+    QTest::newRow("grown beyond the size limit, never read")
+        << true << Step([](const QString &p) { QFile::resize(p, qint64(1) << 30); })
+        << Change::Unreadable;
     QTest::newRow("none at first, one made")
         << false << Step([](const QString &p) { write(p, "made"); }) << Change::Changed;
     QTest::newRow("none at first, none now") << false << Step(none) << Change::None;
@@ -77,11 +80,12 @@ void TestFileVersion::changeOnDisk() {
         write(path, "first");
         setModified(path, past);
     }
-    const std::optional<FileVersion> known = FileVersion::read(path);
+    const qint64 sizeLimit = 1 << 20;
+    const std::optional<FileVersion> known = FileVersion::read(path, sizeLimit);
     QVERIFY(known);
     QCOMPARE(known->exists(), fileAtFirst);
     change(path);
-    QCOMPARE(known->changeOnDisk(path), expected);
+    QCOMPARE(known->changeOnDisk(path, sizeLimit), expected);
 }
 
 // The stamp of a version made of the bytes just written tells the file as
@@ -92,10 +96,10 @@ void TestFileVersion::stampTellsAWrite() {
     write(path, "mine");
     const FileVersion mine(FileStamp::of(path), "mine");
     QVERIFY(!mine.stampDiffers(path));
-    QVERIFY(mine.sameBytes(*FileVersion::read(path)));
+    QVERIFY(mine.sameBytes(*FileVersion::read(path, 1 << 20)));
     write(path, "their");
     QVERIFY(mine.stampDiffers(path));
-    QVERIFY(!mine.sameBytes(*FileVersion::read(path)));
+    QVERIFY(!mine.sameBytes(*FileVersion::read(path, 1 << 20)));
 }
 
 QTEST_GUILESS_MAIN(TestFileVersion)

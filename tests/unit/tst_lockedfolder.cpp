@@ -7,8 +7,10 @@
 #include <QTest>
 #include <csignal>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,7 +46,31 @@ mode_t modeOf(const QString &path) {
 class LockedFolder {
 public:
     LockedFolder() { chmod(QFile::encodeName(m_dir.path()).constData(), 0755); }
-    ~LockedFolder() { chmod(QFile::encodeName(m_dir.path()).constData(), 0700); }
+    ~LockedFolder() {
+        if (m_smallDisk)
+            umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+        chmod(QFile::encodeName(m_dir.path()).constData(), 0700);
+    }
+
+    // The folder as a file system of its own of half a megabyte (a tmpfs,
+    // root's, mode 0755), where the test may mount one: as root outside a
+    // container that forbids it. Elsewhere a full disk is played by a file
+    // size limit, which cuts a write short in the same places.
+    bool mountSmallDisk() {
+        m_smallDisk = mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                            "size=512k,mode=0755") == 0;
+        return m_smallDisk;
+    }
+    // Fills the small disk but for room bytes.
+    void fillDisk(qint64 room) {
+        struct statvfs disk {};
+        QCOMPARE(statvfs(QFile::encodeName(m_dir.path()).constData(), &disk), 0);
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        QVERIFY(free > room);
+        QFile filler(path(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(free - room, 'f')), free - room);
+    }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -73,14 +99,15 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_smallDisk = false;
 };
 
 // writeFileAtomically() in a child process, as the user; with a file size
 // limit where one is given, as on a full disk. Gives the child's result.
-QString writeAsUser(const QString &path, const QByteArray &bytes, rlim_t sizeLimit = 0) {
+FileWrite writeAsUser(const QString &path, const QByteArray &bytes, rlim_t sizeLimit = 0) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return u"no pipe"_s;
+        return {u"no pipe"_s};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
@@ -94,8 +121,10 @@ QString writeAsUser(const QString &path, const QByteArray &bytes, rlim_t sizeLim
                 const rlimit limit{sizeLimit, sizeLimit};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
-            const QString reason = writeFileAtomically(path, bytes);
-            said = reason.isEmpty() ? "ok" : reason.toUtf8();
+            const FileWrite result = writeFileAtomically(path, bytes);
+            said = result.succeeded()
+                       ? QByteArray("ok")
+                       : (result.leftIncomplete ? "!" : "-") + result.failure.toUtf8();
         }
         const bool told = write(pipeEnds[1], said.constData(), size_t(said.size())) == said.size();
         _exit(told ? 0 : 1);
@@ -108,9 +137,11 @@ QString writeAsUser(const QString &path, const QByteArray &bytes, rlim_t sizeLim
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return u"the child failed"_s;
-    return said == "ok" ? QString() : QString::fromUtf8(said);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.isEmpty())
+        return {u"the child failed"_s};
+    if (said == "ok")
+        return {};
+    return {QString::fromUtf8(said.mid(1)), said.startsWith('!')};
 }
 
 } // namespace
@@ -123,7 +154,10 @@ private slots:
     void userFileIsWrittenInPlace();
     void fileThatCannotBeWrittenEitherWaySaysWhy_data();
     void fileThatCannotBeWrittenEitherWaySaysWhy();
-    void writeCutShortInPlaceSaysWhy();
+    void inPlaceWriteWithoutRoomKeepsTheFile_data();
+    void inPlaceWriteWithoutRoomKeepsTheFile();
+    void inPlaceWriteCutShortSaysTheFileIsIncomplete_data();
+    void inPlaceWriteCutShortSaysTheFileIsIncomplete();
 };
 
 // Writing in place is for a folder that refuses a new file, and only there:
@@ -136,7 +170,7 @@ void TestLockedFolder::writableFolderStillReplacesTheFile() {
     out.write("old");
     out.close();
     const ino_t before = inodeOf(path);
-    QCOMPARE(writeFileAtomically(path, "new"), QString());
+    QCOMPARE(writeFileAtomically(path, "new").failure, QString());
     QCOMPARE(readAll(path), "new"_ba);
     QVERIFY(inodeOf(path) != before);
 }
@@ -160,7 +194,7 @@ void TestLockedFolder::userFileIsWrittenInPlace() {
     folder.lock();
     const ino_t inode = inodeOf(target);
 
-    QCOMPARE(writeAsUser(folder.path(name), "new"), QString());
+    QCOMPARE(writeAsUser(folder.path(name), "new").failure, QString());
     QCOMPARE(readAll(target), "new"_ba); // cut to its new length
     QCOMPARE(inodeOf(target), inode);
     QCOMPARE(modeOf(target), mode_t(0640));
@@ -182,21 +216,68 @@ void TestLockedFolder::fileThatCannotBeWrittenEitherWaySaysWhy() {
     const QStringList entries = folder.entries();
     folder.lock();
 
-    const QString reason = writeAsUser(folder.path(u"_vl.txt"_s), "new");
+    const QString reason = writeAsUser(folder.path(u"_vl.txt"_s), "new").failure;
     QVERIFY2(!reason.isEmpty() && reason != u"the child failed"_s, qPrintable(reason));
     QCOMPARE(readAll(folder.path(u"_vl.txt"_s)), exists ? "old"_ba : QByteArray());
     QCOMPARE(folder.entries(), entries);
 }
 
-// In place, a write that the disk cuts short cannot keep the old file; it
-// still gives the system's reason.
-void TestLockedFolder::writeCutShortInPlaceSaysWhy() {
+void TestLockedFolder::inPlaceWriteWithoutRoomKeepsTheFile_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("a file size limit") << false;
+    QTest::newRow("a full disk") << true;
+}
+
+// In place, the new bytes beyond the old end take their room before any old
+// byte changes: a disk without it leaves the file as it was, and no longer.
+void TestLockedFolder::inPlaceWriteWithoutRoomKeepsTheFile() {
+    QFETCH(bool, fullDisk);
     LockedFolder folder;
-    folder.putFile(u"_vl.txt"_s, "old", true);
+    const bool smallDisk = fullDisk && folder.mountSmallDisk();
+    const QByteArray old(1000, 'o');
+    folder.putFile(u"_vl.txt"_s, old, true);
+    if (smallDisk)
+        folder.fillDisk(65536);
+    const QStringList entries = folder.entries();
     folder.lock();
-    QCOMPARE(writeAsUser(folder.path(u"_vl.txt"_s), QByteArray(150000, 'n'), 65536),
-             u"File too large"_s);
-    QCOMPARE(readAll(folder.path(u"_vl.txt"_s)).size(), 65536);
+
+    const FileWrite result =
+        writeAsUser(folder.path(u"_vl.txt"_s), QByteArray(150000, 'n'), smallDisk ? 0 : 65536);
+    QCOMPARE(result.failure, smallDisk ? u"No space left on device"_s : u"File too large"_s);
+    QVERIFY(!result.leftIncomplete);
+    QCOMPARE(readAll(folder.path(u"_vl.txt"_s)), old);
+    QCOMPARE(folder.entries(), entries);
+}
+
+void TestLockedFolder::inPlaceWriteCutShortSaysTheFileIsIncomplete_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("a file size limit below the old length") << false;
+    // A file with holes (made by truncate, or kept sparse by a download
+    // tool) takes room as its holes are written.
+    QTest::newRow("a full disk under a sparse file") << true;
+}
+
+// Where a write fails after the file's first byte changed, the file is
+// neither old nor new, and the result says so.
+void TestLockedFolder::inPlaceWriteCutShortSaysTheFileIsIncomplete() {
+    QFETCH(bool, fullDisk);
+    LockedFolder folder;
+    const bool smallDisk = fullDisk && folder.mountSmallDisk();
+    folder.putFile(u"_vl.txt"_s, smallDisk ? QByteArray() : QByteArray(100000, 'o'), true);
+    if (smallDisk) {
+        QVERIFY(QFile::resize(folder.path(u"_vl.txt"_s), 100000));
+        folder.fillDisk(65536);
+    }
+    folder.lock();
+
+    const FileWrite result =
+        writeAsUser(folder.path(u"_vl.txt"_s), QByteArray(100000, 'n'), smallDisk ? 0 : 65536);
+    QCOMPARE(result.failure, smallDisk ? u"No space left on device"_s : u"File too large"_s);
+    QVERIFY(result.leftIncomplete);
+    const QByteArray now = readAll(folder.path(u"_vl.txt"_s));
+    QCOMPARE(now.size(), 100000);
+    QVERIFY(now.startsWith(QByteArray(4096, 'n')));
+    QVERIFY(now != QByteArray(100000, 'n'));
 }
 
 QTEST_APPLESS_MAIN(TestLockedFolder)

@@ -1,6 +1,7 @@
 #include "storage/memofile.h"
 
 #include "storage/memocodec.h"
+#include "storage/memolimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,10 @@ private slots:
     void saveThenLoadKeepsEveryByte();
     void saveReplacesWholeFile();
     void failedSaveKeepsOldFileAndSaysWhy();
+    void loadRefusesWhatTheEditorCannotHold_data();
+    void loadRefusesWhatTheEditorCannotHold();
+    void saveRefusesWhatLoadWouldRefuse_data();
+    void saveRefusesWhatLoadWouldRefuse();
 #ifdef Q_OS_UNIX
     // Symbolic links, modes, size limits and pipes as POSIX has them.
     void symlinkKeepsItsLink();
@@ -79,7 +84,7 @@ void TestMemoFile::saveThenLoadKeepsEveryByte() {
     writeAll(path, original);
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QCOMPARE(loaded.text, memo);
-    QCOMPARE(MemoFile::save(path, loaded.text, loaded.twinForms), QString());
+    QCOMPARE(MemoFile::save(path, loaded.text, loaded.twinForms).failure, QString());
     QCOMPARE(readAll(path), original);
 }
 
@@ -87,7 +92,7 @@ void TestMemoFile::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     writeAll(path, QByteArray(1000, 'x'));
-    QCOMPARE(MemoFile::save(path, u"ab"_s), QString());
+    QCOMPARE(MemoFile::save(path, u"ab"_s).failure, QString());
     QCOMPARE(readAll(path), "ab"_ba);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
 }
@@ -97,9 +102,84 @@ void TestMemoFile::failedSaveKeepsOldFileAndSaysWhy() {
     // A folder in place of the file cannot be replaced by a rename.
     const QString path = dir.filePath(u"_vl.txt"_s);
     QVERIFY(QDir(dir.path()).mkdir(u"_vl.txt"_s));
-    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(!MemoFile::save(path, u"memo"_s).succeeded());
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMemoFile::loadRefusesWhatTheEditorCannotHold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    // A file of this size, a hole but for its bytes: never read.
+    QTest::addColumn<qint64>("sparseSize");
+    QTest::addColumn<QString>("failure");
+    const qsizetype lines = MemoLimits::lines;
+    QTest::newRow("1 GiB") << QByteArray() << (qint64(1) << 30)
+                           << u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
+    QTest::newRow("a byte over the limit, told as a megabyte more")
+        << QByteArray() << MemoLimits::fileBytes + 1
+        << u"ファイルが大きすぎます（129 MB、上限 128 MB）"_s;
+    QTest::newRow("as many lines as the editor holds")
+        << QByteArray(lines - 1, '\n') << qint64(0) << QString();
+    QTest::newRow("a line more, of CR LF")
+        << "\r\n"_ba.repeated(lines) << qint64(0)
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("lone CRs") << QByteArray(lines, '\r') << qint64(0)
+                              << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    // Paragraph separators start lines in the editor without a line break.
+    QTest::newRow("paragraph separators of a UTF-8 file")
+        << "\xEF\xBB\xBF"_ba + "\xE2\x80\xA9"_ba.repeated(lines) << qint64(0)
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("a line longer than the editor holds")
+        << "short\r\n"_ba + QByteArray(MemoLimits::lineLength + 1, 'x') + "\r\nshort"_ba
+        << qint64(0) << u"長すぎる行があります（16,777,217 文字、上限 16,777,216 文字）"_s;
+}
+
+// A file larger than the memo pad holds is refused with its size and the
+// limit, before it is read; one with more lines, or a longer one, than the
+// editor holds, before the editor gets it.
+void TestMemoFile::loadRefusesWhatTheEditorCannotHold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, bytes);
+    if (sparseSize > 0)
+        QVERIFY(QFile::resize(path, sparseSize));
+    const MemoFile::Loaded loaded = MemoFile::load(path);
+    QCOMPARE(loaded.failure, failure);
+    QCOMPARE(loaded.text.isEmpty(), !failure.isEmpty());
+    QCOMPARE(loaded.version.exists(), failure.isEmpty());
+}
+
+void TestMemoFile::saveRefusesWhatLoadWouldRefuse_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("more lines than the editor holds")
+        << QString(MemoLimits::lines, u'\n')
+        << u"行が多すぎます（2,097,153 行、上限 2,097,152 行）"_s;
+    QTest::newRow("a line longer than the editor holds")
+        << QString(MemoLimits::lineLength + 1, u'x')
+        << u"長すぎる行があります（16,777,217 文字、上限 16,777,216 文字）"_s;
+    // Two bytes a character in CP932: eight lines of the limit's eighth,
+    // and the line breaks beyond it.
+    QTest::newRow("larger than the file limit in CP932")
+        << QStringList(8, QString(MemoLimits::fileBytes / 16, u'あ')).join(u'\n')
+        << u"テキストが大きすぎます（129 MB、上限 128 MB）"_s;
+}
+
+// What the memo pad would refuse to read at the next start is not written:
+// the file stays as it was.
+void TestMemoFile::saveRefusesWhatLoadWouldRefuse() {
+    QFETCH(QString, memo);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"_vl.txt"_s);
+    writeAll(path, "old"_ba);
+    const FileWrite result = MemoFile::save(path, memo);
+    QCOMPARE(result.failure, failure);
+    QVERIFY(!result.leftIncomplete);
+    QCOMPARE(readAll(path), "old"_ba);
 }
 
 #ifdef Q_OS_UNIX
@@ -109,7 +189,7 @@ void TestMemoFile::symlinkKeepsItsLink() {
     const QString link = dir.filePath(u"_vl.txt"_s);
     writeAll(target, "old"_ba);
     QVERIFY(QFile::link(target, link));
-    QCOMPARE(MemoFile::save(link, u"new"_s), QString());
+    QCOMPARE(MemoFile::save(link, u"new"_s).failure, QString());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(target), "new"_ba);
 }
@@ -120,7 +200,7 @@ void TestMemoFile::permissionsAreKept() {
     writeAll(path, "old"_ba);
     const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(path, shared));
-    QCOMPARE(MemoFile::save(path, u"new"_s), QString());
+    QCOMPARE(MemoFile::save(path, u"new"_s).failure, QString());
     QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), shared);
 }
 
@@ -136,7 +216,7 @@ void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
     const rlimit unlimited = limit;
     limit.rlim_cur = 65536;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const QString reason = MemoFile::save(path, QString(150000, u'n'));
+    const QString reason = MemoFile::save(path, QString(150000, u'n')).failure;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     QCOMPARE(reason, u"File too large"_s);
     QCOMPARE(readAll(path), old);
@@ -165,7 +245,7 @@ void TestMemoFile::notARegularFile() {
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QVERIFY(!loaded.failure.isEmpty());
     QCOMPARE(loaded.text, QString());
-    QVERIFY(!MemoFile::save(path, u"memo"_s).isEmpty());
+    QVERIFY(!MemoFile::save(path, u"memo"_s).succeeded());
     QVERIFY(!QFileInfo(kind == u"link"_s ? fifo : path).isFile());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              kind == u"dir"_s ? QStringList() : QDir(dir.path()).entryList(QDir::System));

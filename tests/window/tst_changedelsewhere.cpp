@@ -153,6 +153,8 @@ private slots:
     void saveWritesOverAChangeTheUserDeclined();
     void recoveryCopyFollowsTheMemo();
     void saveWritesTheFormsOfTheFileFollowed();
+    void followsAgainOnceItsFolderIsBack_data();
+    void followsAgainOnceItsFolderIsBack();
     void pictureSaveAsksAboutAChangeElsewhere_data();
     void pictureSaveAsksAboutAChangeElsewhere();
     void pictureFileThatIsNoRegularFile_data();
@@ -670,6 +672,45 @@ void TestChangedElsewhere::saveWritesTheFormsOfTheFileFollowed() {
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QCOMPARE(f.memoFileBytes(), "\xFA\x5C\x81\xCA\x81\xCA.\x81\xCA"_ba);
     QVERIFY(f.prompts.questions.isEmpty());
+}
+
+void TestChangedElsewhere::followsAgainOnceItsFolderIsBack_data() {
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("the folder renamed away, changed there and back") << false;
+    QTest::newRow("the folder deleted and made again") << true;
+}
+
+// The memo file's folder goes away and comes back: renamed away, where a
+// change in it is told under its old name, or deleted, which ends the watch
+// on it. The watch is set again once it is back, and later changes are
+// followed.
+void TestChangedElsewhere::followsAgainOnceItsFolderIsBack() {
+    QFETCH(bool, deleted);
+    MemoWindowFixture f;
+    f.files.dir = f.dir.filePath(u"app"_s);
+    QVERIFY(QDir().mkpath(f.files.dir));
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    const QString away = f.dir.filePath(u"away"_s);
+    if (deleted) {
+        QVERIFY(QDir(f.files.dir).removeRecursively());
+    } else {
+        QVERIFY(QDir().rename(f.files.dir, away));
+        f.writeFile(away + u"/other.txt"_s, "another file");
+    }
+    // Seen on its own before the folder comes back.
+    QTest::qWait(300);
+    if (deleted)
+        QVERIFY(QDir().mkpath(f.files.dir));
+    else
+        QVERIFY(QDir().rename(away, f.files.dir));
+    QTest::qWait(300);
+    changeFile(f.files.memoFile(), "changed once the folder is back", Change::InPlace);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"changed once the folder is back"_s);
+    changeFile(f.files.memoFile(), "and again", Change::Rename);
+    QTRY_COMPARE(memoText(mainMemo(w)), u"and again"_s);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QVERIFY(f.prompts.notices.isEmpty());
 }
 
 void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere_data() {

@@ -4,7 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 
-# The soak reads a 100 MB memo and a line of 10 MB; the fast run a tenth.
+# The soak reads a 100 MB memo (1.7 million lines, within the two million
+# the memo pad holds) and a line of 10 MB; the fast run a tenth.
 big=$((10 * 1048576))
 [ -z "${VLPAD_SOAK:-}" ] || big=$((100 * 1048576))
 
@@ -13,7 +14,7 @@ declare -A readable=(
     [invalid-cp932]='printf "ok\x82\r\n\x81\x0a\x80\xa0\xfd\xfe\xff\x85\x40end\x82"'
     [nul-bytes]='printf "a\0b\0\0c\r\n"'
     [one-long-line]="head -c $((big / 10)) /dev/zero | tr '\\0' x"
-    [huge]="yes 日本語のメモの行です、試験用。 | head -n $((big / 31)) | iconv -f UTF-8 -t CP932"
+    [huge]="yes 日本語のメモの行です、試験用。日本語のメモの行です、試験用。 | head -n $((big / 61)) | iconv -f UTF-8 -t CP932"
     [utf8-with-bom]='printf "\xef\xbb\xbf\xe3\x83\xa1\xe3\x83\xa2 \xf0\x9f\x98\x80\r\n"'
     [utf8-without-bom]='printf "\xe3\x83\xa1\xe3\x83\xa2\r\n"'
     [empty]='true'

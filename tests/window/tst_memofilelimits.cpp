@@ -1,0 +1,256 @@
+#include "commands/memofilecommands.h"
+#include "memowindowfixture.h"
+#include "storage/recoveryfile.h"
+#include "window/memotext.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+using Answer = UserPrompts::Answer;
+using SaveResult = MemoFileCommands::SaveResult;
+
+namespace {
+
+const QString loadFailure = u"テキストファイルを読み込めませんでした。"_s;
+const QString saveFailure = u"テキストを保存できませんでした。"_s;
+const QString tooLarge = u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
+
+QPlainTextEdit *mainMemo(MemoWindow &w) {
+    return w.controls().mainMemo;
+}
+
+// Lines enough that the undo history of one replacement is beyond what the
+// memo keeps of earlier ones.
+QString manyLines(const QString &word) {
+    QString text;
+    for (int i = 0; i < 150000; ++i)
+        text += word + QString::number(i) + u'\n';
+    return text;
+}
+
+#ifdef Q_OS_LINUX
+// The program's folder, refusing a new file: for a user by its mode, for
+// root, who writes into any folder, by the immutable flag, which leaves the
+// files in it writable.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString &path)
+        : m_path(QFile::encodeName(path)) {
+        if (geteuid() == 0)
+            QVERIFY2(setImmutable(true), "the folder takes no immutable flag");
+        else
+            QCOMPARE(chmod(m_path.constData(), 0555), 0);
+    }
+    ~LockedFolder() {
+        if (geteuid() == 0)
+            setImmutable(false);
+        else
+            chmod(m_path.constData(), 0755);
+    }
+
+private:
+    bool setImmutable(bool on) {
+        const int fd = open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            close(fd);
+        return done;
+    }
+
+    QByteArray m_path;
+};
+
+// A file size limit for this process, as a full disk: a write beyond it
+// fails (and gives no signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit m_before{};
+};
+#endif
+
+} // namespace
+
+class TestMemoFileLimits : public QObject {
+    Q_OBJECT
+private slots:
+    void fileTooLargeIsNeverRead_data();
+    void fileTooLargeIsNeverRead();
+#ifdef Q_OS_LINUX
+    void inPlaceSaveWithoutRoom_data();
+    void inPlaceSaveWithoutRoom();
+#endif
+    void followedChangesKeepTheLatestUndo();
+};
+
+void TestMemoFileLimits::fileTooLargeIsNeverRead_data() {
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("at start") << true;
+    QTest::newRow("grown while the memo pad runs") << false;
+}
+
+// A memo file of 1 GiB (a hole but for its first bytes) is told by its size
+// and the limit, at start or when the watch sees it grow, without being
+// read; Save refuses to replace it, and once it is small again the memo
+// follows it.
+void TestMemoFileLimits::fileTooLargeIsNeverRead() {
+    QFETCH(bool, atStart);
+    MemoWindowFixture f;
+    const QString path = f.files.memoFile();
+    f.writeFile(path, "first");
+    if (atStart)
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+    MemoWindow &w = f.startAndSettle();
+    if (!atStart)
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+    QTRY_COMPARE(f.prompts.notices, QStringList{loadFailure + u'\n' + path + u'\n' + tooLarge});
+    QCOMPARE(memoText(mainMemo(w)), atStart ? QString() : u"first"_s);
+
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+    QCOMPARE(f.prompts.notices.size(), 2);
+    QCOMPARE(f.prompts.notices[1], saveFailure + u'\n' + path + u'\n' + tooLarge);
+    QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+
+    f.writeFile(path, "small again");
+    QTRY_COMPARE(memoText(mainMemo(w)), u"small again"_s);
+    QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+    QVERIFY(f.prompts.questions.isEmpty());
+    QCOMPARE(f.prompts.notices.size(), 2);
+}
+
+#ifdef Q_OS_LINUX
+void TestMemoFileLimits::inPlaceSaveWithoutRoom_data() {
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("copyWritable");
+    QTest::addColumn<QStringList>("lastLines");
+    // The file is UTF-8, three bytes a character, and its recovery copy
+    // UTF-16, two: a limit of 100,000 bytes refuses the 120,003 bytes of a
+    // memo of 40,000 characters and takes its copy.
+    const QString incomplete = u"ファイルは途中までしか書き込まれていません。"_s;
+    QTest::newRow("a longer memo: its room refused, the old file whole")
+        << 50000 << true << QStringList();
+    QTest::newRow("as long a memo: cut short over the old one, the copy holds it")
+        << 40000 << true
+        << QStringList{incomplete, u"テキストは復元用のコピーに残してあります。"_s};
+    QTest::newRow("cut short, and the copy cannot be written either")
+        << 40000 << false
+        << QStringList{
+               incomplete,
+               u"復元用のコピーも書き込めなかったため、テキストはこのメモにだけあります。"_s};
+}
+
+// In a folder that refuses a new file, Save writes the memo file in place.
+// A full disk (here a file size limit) leaves the old file whole where the
+// new text needs more room; where the write is cut short over the old
+// bytes, the notice says that the file is incomplete and whether the
+// recovery copy holds the memo. Either way the watch takes the program's
+// own write for no change made elsewhere, and once there is room the next
+// Save writes the memo without asking.
+void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
+    QFETCH(int, characters);
+    QFETCH(bool, copyWritable);
+    QFETCH(QStringList, lastLines);
+    MemoWindowFixture f;
+    f.files.dir = f.dir.filePath(u"app"_s);
+    QVERIFY(QDir().mkpath(f.files.dir));
+    const QString path = f.files.memoFile();
+    const QByteArray old = "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8();
+    f.writeFile(path, old);
+    if (!copyWritable)
+        f.writeFile(QFileInfo(f.recoveryFolder).path(), "a file where the folder goes");
+    MemoWindow &w = f.startAndSettle();
+    const QString memo(characters, u'あ');
+    setMemoText(mainMemo(w), memo);
+    const QByteArray saved = "\xEF\xBB\xBF"_ba + memo.toUtf8();
+    const QString copyPath =
+        f.recoveryFolder + u'/' + RecoveryFile::fileName(QFileInfo(path).absoluteFilePath());
+    {
+        const LockedFolder locked(f.files.dir);
+        {
+            const FileSizeLimit full(100000);
+            QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+        }
+        QCOMPARE(f.prompts.notices.size(), 1);
+        const QStringList notice = f.prompts.notices[0].split(u'\n');
+        QCOMPARE(notice.mid(0, 2), (QStringList{saveFailure, path}));
+        QVERIFY(!notice.value(2).isEmpty()); // the system's reason
+        QCOMPARE(notice.mid(3), lastLines);
+        if (lastLines.isEmpty())
+            QCOMPARE(f.memoFileBytes(), old);
+        else
+            QVERIFY(f.memoFileBytes() != old && f.memoFileBytes() != saved);
+        if (!lastLines.isEmpty() && copyWritable)
+            QCOMPARE(RecoveryFile::read(copyPath).text, memo);
+        QTest::qWait(300);
+        QVERIFY(f.prompts.questions.isEmpty());
+        QCOMPARE(memoText(mainMemo(w)), memo);
+
+        QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+        QCOMPARE(f.memoFileBytes(), saved);
+        QVERIFY(f.prompts.questions.isEmpty());
+        QCOMPARE(f.prompts.notices.size(), 1);
+    }
+    QTRY_VERIFY(!QFile::exists(copyPath));
+}
+#endif
+
+// Each change taken from the file is a step that Ctrl+Z takes back, but a
+// memo of many lines followed again and again keeps only the latest: the
+// undo history before it is let go once it would hold too much. The memo's
+// unsaved edits are still one Ctrl+Z away after はい.
+void TestMemoFileLimits::followedChangesKeepTheLatestUndo() {
+    MemoWindowFixture f;
+    const QString path = f.files.memoFile();
+    const QString first = manyLines(u"first "_s);
+    const QString second = manyLines(u"second "_s);
+    const QString third = manyLines(u"third "_s);
+    f.writeFile(path, first.toLatin1());
+    MemoWindow &w = f.startAndSettle();
+    QPlainTextEdit *memo = mainMemo(w);
+    f.writeFile(path, second.toLatin1());
+    QTRY_COMPARE(memoText(memo), second);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, u"typed"_s);
+    f.prompts.answers = {Answer::Yes};
+    f.writeFile(path, third.toLatin1());
+    QTRY_COMPARE(memoText(memo), third);
+    QCOMPARE(f.prompts.questions.size(), 1);
+
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), second + u"typed"_s);
+    QVERIFY(!memo->document()->isUndoAvailable());
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memoText(memo), second + u"typed"_s);
+}
+
+QTEST_MAIN(TestMemoFileLimits)
+#include "tst_memofilelimits.moc"

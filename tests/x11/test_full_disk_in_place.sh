@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# In a folder that refuses the user a new file, Save writes the memo file in
+# place. On a full disk the room for a longer memo is refused before a byte
+# of the old file changes: the ordinary notice, and the old file whole.
+# Where the write is cut short over the old bytes all the same (a file with
+# holes, which take room as they are written), the notice says that the
+# file is incomplete and that the recovery copy holds the text, which it
+# does. Neither makes the watch ask about a change made elsewhere, and once
+# there is room Save writes the memo.
+source "$(dirname "$0")/lib.sh"
+
+# Root mounts a small file system of its own as the program's folder, and
+# fills it; elsewhere (or where mounting is refused) a file size limit on
+# the program plays the full disk.
+small_disk=""
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -p "$app_dir"
+    if mount -t tmpfs -o size=48m,mode=0755 tmpfs "$app_dir" 2>/dev/null; then
+        small_disk=yes
+        trap 'status=$?; umount -l "$app_dir"; (exit $status); cleanup' EXIT
+    fi
+fi
+install_app
+prepare_user
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$app_dir"
+    as_user test -x "$app_dir/vlpad" ||
+        fail "nobody cannot reach $app_dir: every folder above it must be open to others"
+    own() { chown 65534:65534 "$@"; }
+else
+    own() { :; }
+fi
+copy_folder="$user_home/.local/state/vlpad"
+boxes_are() { [ "$(boxes_shown)" -eq "$1" ]; }
+# The disk full but for 64 kB, or the program limited to files of 100,000
+# bytes.
+fill_disk() {
+    if [ -n "$small_disk" ]; then
+        local free
+        free=$(($(stat -f -c '%a * %S' "$app_dir")))
+        head -c $((free - 65536)) /dev/zero >"$app_dir/filler"
+    else
+        prlimit --pid "$app_pid" --fsize=100000:
+    fi
+}
+free_disk() {
+    if [ -n "$small_disk" ]; then rm "$app_dir/filler"; else prlimit --pid "$app_pid" --fsize=unlimited:; fi
+}
+lock_folder() { [ "$(id -u)" -eq 0 ] || chmod 555 "$app_dir"; }
+unlock_folder() { [ "$(id -u)" -eq 0 ] || chmod 755 "$app_dir"; }
+start_locked() {
+    own "$memo_file"
+    chmod 640 "$memo_file"
+    lock_folder
+    start_app_as_user
+}
+paste_memo() { # paste_memo TEXT: the memo's text replaced by TEXT
+    offer_text "$1"
+    click_client 150 100
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+}
+
+# A longer memo on a full disk: the old file stays as it was.
+printf 'old\r\n' >"$memo_file"
+cp "$memo_file" "$work/old"
+start_locked
+fill_disk
+paste_memo "$(head -c 150000 /dev/zero | tr '\0' n)"
+press Save
+if [ -n "$small_disk" ]; then reason="No space left on device"; else reason="File too large"; fi
+box=$(expect_box Vellon "テキストを保存できませんでした。
+$memo_file
+$reason")
+cmp -s "$memo_file" "$work/old" || fail "the old memo file changed: $(file_bytes "$memo_file" | head -c 80)"
+key_in_box "$box" Return
+holds_for "$reaction_ms" "no question about the program's own write" boxes_are 1
+free_disk
+press Save
+wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150000 ]" || fail "the later save did not go through"
+expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+xdotool key ctrl+q
+wait_app_exit
+unlock_folder
+[ -z "$small_disk" ] || rm -f "$app_dir/filler"
+
+# As long a memo, cut short over the old bytes: on the small disk a file of
+# holes, under the size limit a UTF-8 file of three bytes a character,
+# whose recovery copy of two bytes a character fits below the limit.
+rm -f "$memo_file" "$box_texts"/*
+if [ -n "$small_disk" ]; then
+    truncate -s 200000 "$memo_file"
+    memo=$(head -c 200000 /dev/zero | tr '\0' m)
+    printf %s "$memo" >"$work/expected"
+else
+    { printf '\xef\xbb\xbf'; printf 'メ%.0s' $(seq 40000); } >"$memo_file"
+    memo=$(printf 'あ%.0s' $(seq 40000))
+    { printf '\xef\xbb\xbf'; printf %s "$memo"; } >"$work/expected"
+fi
+size=$(stat -c %s "$memo_file")
+start_locked
+fill_disk
+paste_memo "$memo"
+press Save
+box=$(message_box Vellon)
+expect_eq "$(box_text "$box")" "テキストを保存できませんでした。
+$memo_file
+$reason
+ファイルは途中までしか書き込まれていません。
+テキストは復元用のコピーに残してあります。" \
+    "the notice of a write cut short"
+expect_eq "$(iconv -f UTF-16 -t UTF-8 "$copy_folder"/*)" "$memo" "the recovery copy"
+expect_eq "$(stat -c %s "$memo_file")" "$size" "the size of the file cut short"
+key_in_box "$box" Return
+holds_for "$reaction_ms" "no question about the program's own write cut short" boxes_are 1
+app_running || fail "the write cut short ended the program"
+free_disk
+press Save
+wait_until 5 cmp -s "$memo_file" "$work/expected" ||
+    fail "the later save did not write the memo: $(file_bytes "$memo_file" | head -c 80)"
+wait_until 5 bash -c "[ -z \"\$(ls -A '$copy_folder')\" ]" || fail "the recovery copy stayed after the save"
+expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+xdotool key ctrl+q
+wait_app_exit
+unlock_folder
