@@ -73,10 +73,9 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     }
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
-    const FileWrite result =
-        m_record.unreadable.isEmpty()
-            ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
-            : FileWrite{m_record.unreadable};
+    const FileWrite result = m_record.unreadable.isEmpty()
+                                 ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
+                                 : FileWrite{m_record.unreadable};
     if (result.succeeded()) {
         m_record.inStep(written, text, m_record.twinForms());
         emit memoSaved(text);
