@@ -4,6 +4,7 @@
 #include "app/showrequests.h"
 #include "app/singleinstance.h"
 #include "app/unexpectedexit.h"
+#include "platform/foreground.h"
 #include "platform/makeclipboardtransport.h"
 #include "platform/terminationsignals.h"
 #include "platform/windowclosewatch.h"
@@ -45,9 +46,13 @@ int main(int argc, char *argv[]) {
     if (!instance.acquire()) {
         // The running copy shows itself; the notice says why this one ends.
         // Closing the notice leaves the keyboard where the window manager
-        // likes, so the running copy is asked once more to take it.
+        // likes, so the running copy is asked once more to take it. Each
+        // time this copy, which the user started and answered, hands it the
+        // foreground first.
+        Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         prompts.tell(QStringLiteral("既に起動されています"));
+        Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         return 0;
     }

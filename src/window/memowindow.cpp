@@ -1,6 +1,7 @@
 #include "window/memowindow.h"
 
 #include "layout/twips.h"
+#include "platform/foreground.h"
 #include "platform/windowstate.h"
 #include "window/memofocus.h"
 #include "window/picturepane.h"
@@ -74,6 +75,7 @@ void MemoWindow::hideWindow() {
 
 void MemoWindow::showAgain() {
     setTopmost(this, true);
+    Foreground::take(this);
     // Typing goes on in the memo, whatever took the focus while the window
     // was away.
     m_memoFocus->restore();
