@@ -7,6 +7,7 @@
 #include "platform/foreground.h"
 #include "platform/makeclipboardtransport.h"
 #include "platform/terminationsignals.h"
+#include "platform/uifont.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[]) {
     // Fusion for the memos, the menu and the boxes; the button column has a
     // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    UiFont::apply();
     QApplication::setQuitOnLastWindowClosed(false);
     // The memo pad sits on screen all day: the caret blinks only while the
     // user works, so a memo with a very long line is not laid out anew twice
