@@ -14,7 +14,7 @@ case "${1:-}" in
 "") ;;
 --test)
     testing=ON
-    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip)
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip xterm)
     ;;
 *) echo "usage: scripts/build-windows.sh [--test]" >&2 && exit 2 ;;
 esac

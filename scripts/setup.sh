@@ -24,8 +24,9 @@ case "${1:-}" in
         clang libclang-rt-14-dev clang-format
         locales dbus fcitx5 fcitx5-mozc fcitx5-frontend-qt6
         kwin-wayland xwayland weston syncthing curl iproute2
-        # The Windows build (scripts/build-windows.sh) and its tests under Wine.
-        g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine wine64 unzip)
+        # The Windows build (scripts/build-windows.sh) and its tests under Wine,
+        # with xterm as another program to type in.
+        g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine wine64 unzip xterm)
     ;;
 --app)
     cmake_options=(-DBUILD_TESTING=OFF)

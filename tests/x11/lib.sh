@@ -544,16 +544,17 @@ area_colour() { # area_colour X Y WIDTH HEIGHT
 colour_grey() { awk -v c="$1" 'BEGIN { split(c, x, " "); printf "%d", 0.299 * x[1] + 0.587 * x[2] + 0.114 * x[3] }'; }
 
 # Starts an X server and a window manager of the test's own and points
-# DISPLAY at them, for a test that ends the server; the server's pid is in
-# private_x_pid.
-start_private_x_server() {
+# DISPLAY at them, for a test that ends the server or sets the window
+# manager up its own way (openbox's configuration file CONFIG); the
+# server's pid is in private_x_pid.
+start_private_x_server() { # start_private_x_server [CONFIG]
     local display_file="$work/display.$RANDOM"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     private_x_pid=$!
     extra_pids+=("$private_x_pid")
     wait_until 10 test -s "$display_file" || fail "the private X server did not start"
     export DISPLAY=":$(head -n 1 "$display_file")"
-    openbox --sm-disable >"$display_file.openbox" 2>&1 &
+    openbox --sm-disable ${1:+--config-file "$1"} >"$display_file.openbox" 2>&1 &
     extra_pids+=($!)
     wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
         fail "openbox did not start on $DISPLAY: $(cat "$display_file.openbox")"
