@@ -61,7 +61,8 @@ type_elsewhere() { # type_elsewhere TEXT
 }
 
 # Once the memo window has the X keyboard (or after five seconds without),
-# types KEY and saves: the memo file holds it only if it went to the memo.
+# types KEY and saves: the memo file holds it only if it went to the memo,
+# and the terminal got nothing meanwhile.
 saved() { [ "$(cat "$memo_file")" = "$typed" ]; }
 key_goes_to_memo() { # key_goes_to_memo KEY WHAT
     local before after
@@ -74,6 +75,7 @@ key_goes_to_memo() { # key_goes_to_memo KEY WHAT
         after=$(cat "$other_keys")
         fail "after $2 the key did not reach the memo: the memo file holds '$(cat "$memo_file")', the terminal got '${after#"$before"}'"
     fi
+    other_got "$before" || fail "after $2 the terminal got keys too: '$(cat "$other_keys")'"
 }
 
 press Away
