@@ -20,7 +20,9 @@ app=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xfixes0
 package=(dpkg-dev file)
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-translations-l10n dpkg-dev xz-utils
     wine wine64)
-windows_test=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip)
+# xterm is the other program whose keys the Wine test of the keyboard's
+# return watches.
+windows_test=(xvfb openbox xdotool x11-utils xclip imagemagick locales fonts-noto-cjk unzip xterm)
 # clang and its sanitizer runtime build the sanitized tests; clang-format
 # checks the source. xrandr (x11-xserver-utils) splits a test's X server
 # into monitors. A Japanese locale and a real input method (fcitx5 with

@@ -2,10 +2,12 @@
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
 #include "app/unexpectedexit.h"
+#include "platform/foreground.h"
 #include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
 #include "platform/showrequests.h"
 #include "platform/terminationsignals.h"
+#include "platform/uifont.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
@@ -34,6 +36,7 @@ int main(int argc, char *argv[]) {
     // Fusion for the memos, the menu and the boxes; the button column has a
     // style of its own, with faces in their back colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    UiFont::apply();
     QApplication::setQuitOnLastWindowClosed(false);
     // The memo pad sits on screen all day: the caret blinks only while the
     // user works, so a memo with a very long line is not laid out anew twice
@@ -46,9 +49,13 @@ int main(int argc, char *argv[]) {
     if (lock == InstanceLock::HeldElsewhere) {
         // The running copy shows itself; the notice says why this one ends.
         // Closing the notice leaves the keyboard where the window manager
-        // likes, so the running copy is asked once more to take it.
+        // likes, so the running copy is asked once more to take it. Each
+        // time this copy, which the user started and answered, hands it the
+        // foreground first.
+        Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         prompts.tell(QStringLiteral("既に起動されています"));
+        Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         return 0;
     }

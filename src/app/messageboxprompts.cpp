@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -65,6 +69,34 @@ private:
     bool m_backedOut = false;
 };
 
+// Qt makes a box only as wide as its text and its title plus a little, and
+// wraps a text wider than 500 pixels at 500: the title bar's icon and
+// caption buttons then cut the title of a short notice ("V… n"), and a
+// question a little longer than that leaves its last characters alone on a
+// line. The box is made wide enough for the title beside room for an icon
+// and three caption buttons, and for each line of the text unwrapped, as
+// long as that fits the screen as Qt would let a box be wide.
+void fitWidth(QMessageBox &box) {
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.layout() || !box.screen())
+        return;
+    int textWidth = 0;
+    const QFontMetrics text(box.font());
+    for (const QString &line : box.text().split(u'\n'))
+        textWidth = qMax(textWidth, text.horizontalAdvance(line) + text.averageCharWidth());
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int titleWidth = title.horizontalAdvance(box.windowTitle()) +
+                           4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // Beside the label: the layout's margins, its indent of 15 pixels and
+    // the spacing after it.
+    const QMargins margins = box.layout()->contentsMargins();
+    const int besideLabel = margins.left() + margins.right() + 15 + box.layout()->spacing();
+    const int screenWidth = box.screen()->availableGeometry().width();
+    const int widest =
+        (screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000)) - besideLabel;
+    label->setMinimumWidth(qMin(qMax(textWidth, titleWidth - besideLabel), widest));
+}
+
 // Shows the box and waits. A box over the shown memo window belongs to it,
 // so the window manager gives it the focus and keeps it above the window;
 // over a hidden one it stands alone. Gives the button clicked, or nullptr
@@ -73,6 +105,7 @@ QAbstractButton *run(PromptBox &box, QWidget *window, UserPrompts::Arrival arriv
     const bool overWindow = window && window->isVisible();
     if (overWindow)
         box.setParent(window, box.windowFlags());
+    fitWidth(box);
     std::unique_ptr<TypedAheadGuard> guard;
     if (arrival == UserPrompts::Arrival::OnItsOwn) {
         guard = std::make_unique<TypedAheadGuard>(&box, box.buttons());

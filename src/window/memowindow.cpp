@@ -1,6 +1,7 @@
 #include "window/memowindow.h"
 
 #include "layout/twips.h"
+#include "platform/foreground.h"
 #include "platform/windowstate.h"
 #include "window/columntooltips.h"
 #include "window/memofocus.h"
@@ -86,6 +87,7 @@ void MemoWindow::hideWindow() {
 void MemoWindow::showAgain() {
     m_monitorWatch->keepOnMonitors();
     setTopmost(this, true);
+    Foreground::take(this);
     // Typing goes on in the memo, whatever took the focus while the window
     // was away.
     m_memoFocus->restore();

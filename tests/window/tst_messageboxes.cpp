@@ -1,6 +1,7 @@
 #include "app/messageboxprompts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void boxOnItsOwnTakesNoKeysTypedAhead_data();
     void boxOnItsOwnTakesNoKeysTypedAhead();
     void boxesHaveOnlyACloseButton();
+    void questionWiderThanQtWrapsStaysOnOneLine();
 };
 
 namespace {
@@ -194,6 +196,36 @@ void TestMessageBoxes::boxesHaveOnlyACloseButton() {
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     }
+}
+
+// Qt alone wraps a text wider than 500 pixels at 500, which left the last
+// two characters of this question alone on a line.
+void TestMessageBoxes::questionWiderThanQtWrapsStaysOnOneLine() {
+    const QString question =
+        u"メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"_s;
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSize(12);
+    QApplication::setFont(larger);
+    int boxWidth = 0;
+    int textWidth = 0;
+    int labelHeight = 0;
+    int lineSpacing = 0;
+    whenBoxOpens([&](QMessageBox *box) {
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        boxWidth = box->width();
+        textWidth = label->fontMetrics().horizontalAdvance(question);
+        labelHeight = label->height();
+        lineSpacing = label->fontMetrics().lineSpacing();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBoxPrompts prompts;
+    prompts.ask(question);
+    QApplication::setFont(font);
+    QVERIFY2(textWidth > 500, "the question is too narrow to show the fault");
+    QVERIFY2(labelHeight < 2 * lineSpacing,
+             qPrintable(u"the question is wrapped: %1 pixels high"_s.arg(labelHeight)));
+    QVERIFY(boxWidth > textWidth);
 }
 
 QTEST_MAIN(TestMessageBoxes)

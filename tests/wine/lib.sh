@@ -35,6 +35,23 @@ export WINEQT_PLUGIN_PATH
 WINEQT_PLUGIN_PATH=$(windows_path "$VLPAD_WINDOWS_BUILD_DIR/tests/wine/plugins")
 export WINEQT_QPA_GENERIC_PLUGINS=boxtext
 
+# Each test has the prefix's Wine session to itself, from a clean start to
+# its end: what a test before left running in the prefix (a copy it killed,
+# Wine's desktop process on another X server) ends before this one starts,
+# and every process this one started in the prefix ends with it.
+# wineserver -k ends the session of WINEPREFIX alone, and writes its
+# registry out first.
+end_wine_session() { wineserver -k 2>/dev/null || true; }
+end_wine_session
+eval "x11_$(declare -f cleanup)"
+cleanup() {
+    local status=$?
+    set +e
+    (exit "$status")
+    x11_cleanup
+    end_wine_session
+}
+
 # The user's settings in Wine's registry and the recovery copies' folder
 # (%LOCALAPPDATA%\vlpad) start empty.
 settings_key='HKCU\Software\KWR\vl'

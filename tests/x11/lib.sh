@@ -572,17 +572,18 @@ area_colour() { # area_colour X Y WIDTH HEIGHT
 colour_grey() { awk -v c="$1" 'BEGIN { split(c, x, " "); printf "%d", 0.299 * x[1] + 0.587 * x[2] + 0.114 * x[3] }'; }
 
 # Starts an X server and a window manager of the test's own and points
-# DISPLAY at them, for a test that ends the server or changes its monitors;
-# the server's pid is in private_x_pid. The screen is 1280 by 800 pixels
-# unless SIZE says otherwise.
-start_private_x_server() { # start_private_x_server [SIZE]
+# DISPLAY at them, for a test that ends the server, changes its monitors or
+# sets the window manager up its own way; the server's pid is in
+# private_x_pid. The screen is 1280 by 800 pixels unless SIZE says
+# otherwise; openbox reads its configuration from CONFIG where one is given.
+start_private_x_server() { # start_private_x_server [SIZE [CONFIG]]
     local display_file="$work/display.$RANDOM"
     Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     private_x_pid=$!
     extra_pids+=("$private_x_pid")
     wait_until 10 test -s "$display_file" || fail "the private X server did not start"
     export DISPLAY=":$(head -n 1 "$display_file")"
-    openbox --sm-disable >"$display_file.openbox" 2>&1 &
+    openbox --sm-disable ${2:+--config-file "$2"} >"$display_file.openbox" 2>&1 &
     extra_pids+=($!)
     wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
         fail "openbox did not start on $DISPLAY: $(cat "$display_file.openbox")"

@@ -1,0 +1,13 @@
+#include "platform/uifont.h"
+
+// The desktop's font settings (fontconfig) choose a sans face with Japanese
+// glyphs for Qt's default: nothing to change.
+namespace UiFont {
+
+QStringList faces() {
+    return {};
+}
+
+void apply() {}
+
+} // namespace UiFont
