@@ -220,7 +220,7 @@ void TestMessageBoxes::questionWiderThanQtWrapsStaysOnOneLine() {
         QTest::keyClick(box, Qt::Key_Return);
     });
     MessageBoxPrompts prompts;
-    prompts.ask(question);
+    prompts.ask(question, UserPrompts::Arrival::AskedFor);
     QApplication::setFont(font);
     QVERIFY2(textWidth > 500, "the question is too narrow to show the fault");
     QVERIFY2(labelHeight < 2 * lineSpacing,
