@@ -26,8 +26,13 @@ int main(int argc, char *argv[]) {
 #endif
 #ifdef Q_OS_UNIX
     // A file size limit must make a save fail and say so, not kill the
-    // program with the memo unsaved.
+    // program with the memo unsaved; so must a write to the X server's
+    // connection once the server has gone (Qt's network library, which the
+    // program no longer loads, used to ignore this signal for it): the
+    // program then ends its own way, with the settings stored and the
+    // unsaved text kept.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
 
     QApplication app(argc, argv);
