@@ -31,7 +31,11 @@ else
     own() { :; }
 fi
 copy_folder="$user_home/.local/state/vlpad"
-boxes_are() { [ "$(boxes_shown)" -eq "$1" ]; }
+# BOXES boxes shown so far, BARS messages in the window's bar (where the
+# watch asks, and tells of a file it cannot read), and the bar closed.
+nothing_more() { # nothing_more BOXES BARS
+    [ "$(boxes_shown)" -eq "$1" ] && [ "$(bars_opened)" -eq "$2" ] && bar_closed
+}
 # The disk full but for 64 kB, or the program limited to files of 100,000
 # bytes.
 fill_disk() {
@@ -73,11 +77,12 @@ $memo_file
 $reason")
 cmp -s "$memo_file" "$work/old" || fail "the old memo file changed: $(file_bytes "$memo_file" | head -c 80)"
 key_in_box "$box" Return
-holds_for "$reaction_ms" "no question about the program's own write" boxes_are 1
+holds_for "$reaction_ms" "no question about the program's own write" nothing_more 1 0
 free_disk
 press Save
 wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150000 ]" || fail "the later save did not go through"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+expect_eq "$(bars_opened)" 0 "messages in the bar"
 xdotool key ctrl+q
 wait_app_exit
 unlock_folder
@@ -111,7 +116,7 @@ $reason
 expect_eq "$(iconv -f UTF-16 -t UTF-8 "$copy_folder"/*)" "$memo" "the recovery copy"
 expect_eq "$(stat -c %s "$memo_file")" "$size" "the size of the file cut short"
 key_in_box "$box" Return
-holds_for "$reaction_ms" "no question about the program's own write cut short" boxes_are 1
+holds_for "$reaction_ms" "no question about the program's own write cut short" nothing_more 1 0
 app_running || fail "the write cut short ended the program"
 free_disk
 press Save
@@ -119,6 +124,8 @@ wait_until 5 cmp -s "$memo_file" "$work/expected" ||
     fail "the later save did not write the memo: $(file_bytes "$memo_file" | head -c 80)"
 wait_until 5 bash -c "[ -z \"\$(ls -A '$copy_folder')\" ]" || fail "the recovery copy stayed after the save"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+expect_eq "$(bars_opened)" 0 "messages in the bar"
 xdotool key ctrl+q
 wait_app_exit
 unlock_folder
+
