@@ -30,6 +30,7 @@ const QString saveFailure = u"テキストを保存できませんでした。"_
 const QString tooLarge = u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
 const QString followQuestion =
     u"メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"_s;
+const QString overwriteQuestion = u"メモファイルはほかで変更されています。上書きしますか？"_s;
 const QString incomplete = u"ファイルは途中までしか書き込まれていません。"_s;
 
 // When the memo file grows past the limit.
@@ -125,6 +126,8 @@ private slots:
 #ifdef Q_OS_LINUX
     void inPlaceSaveWithoutRoom_data();
     void inPlaceSaveWithoutRoom();
+    void inPlaceSaveOverAChangeAskedInTheBar_data();
+    void inPlaceSaveOverAChangeAskedInTheBar();
 #endif
     void followedChangesKeepTheLatestUndo();
 };
@@ -269,6 +272,61 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
     }
     QTRY_VERIFY(!QFile::exists(copyPath));
     QVERIFY(barChanged.isEmpty());
+}
+
+void TestMemoFileLimits::inPlaceSaveOverAChangeAskedInTheBar_data() {
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("cutShort");
+    // As above: the longer memo's room is refused, as long a one is cut
+    // short over the old bytes.
+    QTest::newRow("cut short: the change is gone, and so is the question") << 40000 << true;
+    QTest::newRow("its room refused: the change stays, and so does the question") << 50000 << false;
+}
+
+// The bar asks whether to take a change made elsewhere; Save, told to write
+// over it, writes in place on a full disk. Cut short over the change, the
+// file holds neither it nor the memo: the question goes, as after a Save
+// that went through, since はい would put what the write left into the memo.
+// Where the room was refused, the change is whole and still asked about.
+void TestMemoFileLimits::inPlaceSaveOverAChangeAskedInTheBar() {
+    QFETCH(int, characters);
+    QFETCH(bool, cutShort);
+    MemoWindowFixture f;
+    f.files.dir = f.dir.filePath(u"app"_s);
+    QVERIFY(QDir().mkpath(f.files.dir));
+    const QString path = f.files.memoFile();
+    f.writeFile(path, "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8());
+    MemoWindow &w = f.startAndSettle();
+    const QString memo(characters, u'あ');
+    setMemoText(mainMemo(w), memo);
+    const QString theirs(40000, u'ミ');
+    const QByteArray theirBytes = "\xEF\xBB\xBF"_ba + theirs.toUtf8();
+    f.writeFile(path, theirBytes);
+    QTRY_VERIFY(barAsksToFollow(w));
+    {
+        const LockedFolder locked(f.files.dir);
+        f.prompts.answers = {Answer::Yes};
+        {
+            const FileSizeLimit full(100000);
+            QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+        }
+        QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
+        QCOMPARE(f.prompts.notices.size(), 1);
+        QCOMPARE(f.prompts.notices[0].split(u'\n').contains(incomplete), cutShort);
+        QCOMPARE(f.memoFileBytes() == theirBytes, !cutShort);
+        QCOMPARE(bar(w)->isAsking(), !cutShort);
+        QTest::qWait(300);
+        QCOMPARE(bar(w)->isAsking(), !cutShort);
+        QCOMPARE(memoText(mainMemo(w)), memo);
+        if (cutShort) {
+            QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+            QCOMPARE(f.memoFileBytes(), "\xEF\xBB\xBF"_ba + memo.toUtf8());
+            QCOMPARE(f.prompts.questions.size(), 1);
+        } else {
+            clickBarButton(w, u"はい(&Y)"_s);
+            QCOMPARE(memoText(mainMemo(w)), theirs);
+        }
+    }
 }
 #endif
 
