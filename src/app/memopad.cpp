@@ -60,7 +60,8 @@ void MemoPad::buildSubsystems() {
     m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_memoFile->memoFileRecord(),
                                     *c.messageBar, owner);
     connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
-    connect(m_memoFile, &MemoFileCommands::memoSaved, m_memoWatch, &MemoFileWatch::memoSaved);
+    connect(m_memoFile, &MemoFileCommands::memoFileWritten, m_memoWatch,
+            &MemoFileWatch::fileWritten);
     new PopupMenuCommands(
         {
             .menuButton = c.menuButton,

@@ -79,6 +79,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     if (result.succeeded()) {
         m_record.inStep(written, text, m_record.twinForms());
         emit memoSaved(text);
+        emit memoFileWritten();
         return SaveResult::Saved;
     }
     QString reason = result.failure;
@@ -87,6 +88,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         // a change made elsewhere; the memo stays unsaved, and the next Save
         // writes it without asking.
         m_record.fileIs(written);
+        emit memoFileWritten();
         reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
                   (m_recovery.keepAfterFileLost()
                        ? QStringLiteral("テキストは復元用のコピーに残してあります。")

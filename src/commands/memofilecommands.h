@@ -71,6 +71,10 @@ signals:
     void memoLoaded(const QString &text);
     // The main memo was written to the memo file as text.
     void memoSaved(const QString &text);
+    // Save wrote over the memo file: whole (memoSaved() comes too), or, in
+    // place, cut short. Either way the file no longer holds a change made
+    // elsewhere before it.
+    void memoFileWritten();
     // The user chose to end without saving.
     void memoDiscarded();
 

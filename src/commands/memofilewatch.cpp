@@ -49,8 +49,8 @@ void MemoFileWatch::stop() {
     m_bar.withdraw();
 }
 
-void MemoFileWatch::memoSaved() {
-    // The file holds the memo now: the question is answered by the Save.
+void MemoFileWatch::fileWritten() {
+    // The question is answered by the Save.
     if (m_bar.isAsking())
         m_bar.withdraw();
 }

@@ -36,9 +36,10 @@ public:
     void start();
     // Stops watching: the program ends, and nothing more is asked.
     void stop();
-    // The main memo was written to the memo file: a question about a change
-    // made before it no longer matters.
-    void memoSaved();
+    // Save wrote over the memo file, whole or cut short: a question about a
+    // change made before it no longer matters, and taking what a write cut
+    // short left would put that into the memo.
+    void fileWritten();
     // How long the file must be quiet before it is looked at: a program
     // writes a file in several steps, and the memo takes it whole.
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }

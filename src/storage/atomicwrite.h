@@ -34,7 +34,3 @@ QString writePrivateFileAtomically(const QString &path, QByteArrayView bytes);
 // The file that a save to path replaces: the target of a symbolic link (the
 // last of a chain, or where a dangling one points) rather than the link.
 QString fileToReplace(const QString &path);
-
-// The file that a save to path replaces: the target of a symbolic link (the
-// last of a chain, or where a dangling one points) rather than the link.
-QString fileToReplace(const QString &path);

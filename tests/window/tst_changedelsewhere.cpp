@@ -1,6 +1,7 @@
 #include "commands/memofilecommands.h"
 #include "commands/recoverykeeper.h"
 #include "memowindowfixture.h"
+#include "messagebarclick.h"
 #include "picture/picturefile.h"
 #include "window/memotext.h"
 #include "window/messagebar.h"
@@ -79,18 +80,6 @@ QPlainTextEdit *mainMemo(MemoWindow &w) {
 void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, text);
-}
-
-MessageBar *bar(MemoWindow &w) {
-    return w.controls().messageBar;
-}
-
-QPushButton *barButton(MemoWindow &w, const QString &caption) {
-    for (QPushButton *button : bar(w)->findChildren<QPushButton *>()) {
-        if (button->text() == caption)
-            return button;
-    }
-    return nullptr;
 }
 
 // The bar asks the question, and answers once it has been on screen for a
@@ -691,6 +680,7 @@ void TestChangedElsewhere::followsAgainOnceItsFolderIsBack() {
     QVERIFY(QDir().mkpath(f.files.dir));
     f.writeFile(f.files.memoFile(), "first");
     MemoWindow &w = f.start();
+    const QSignalSpy barChanged(bar(w), &MessageBar::changed);
     const QString away = f.dir.filePath(u"away"_s);
     if (deleted) {
         QVERIFY(QDir(f.files.dir).removeRecursively());
@@ -711,6 +701,7 @@ void TestChangedElsewhere::followsAgainOnceItsFolderIsBack() {
     QTRY_COMPARE(memoText(mainMemo(w)), u"and again"_s);
     QVERIFY(f.prompts.questions.isEmpty());
     QVERIFY(f.prompts.notices.isEmpty());
+    QVERIFY(barChanged.isEmpty());
 }
 
 void TestChangedElsewhere::pictureSaveAsksAboutAChangeElsewhere_data() {

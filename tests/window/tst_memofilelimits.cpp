@@ -1,5 +1,6 @@
 #include "commands/memofilecommands.h"
 #include "memowindowfixture.h"
+#include "messagebarclick.h"
 #include "storage/recoveryfile.h"
 #include "window/memotext.h"
 
@@ -27,9 +28,27 @@ namespace {
 const QString loadFailure = u"テキストファイルを読み込めませんでした。"_s;
 const QString saveFailure = u"テキストを保存できませんでした。"_s;
 const QString tooLarge = u"ファイルが大きすぎます（1,024 MB、上限 128 MB）"_s;
+const QString followQuestion =
+    u"メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"_s;
+const QString overwriteQuestion = u"メモファイルはほかで変更されています。上書きしますか？"_s;
+const QString incomplete = u"ファイルは途中までしか書き込まれていません。"_s;
+
+// When the memo file grows past the limit.
+enum class Grown { BeforeStart, WhileRunning, WhileAsked };
 
 QPlainTextEdit *mainMemo(MemoWindow &w) {
     return w.controls().mainMemo;
+}
+
+void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, text);
+}
+
+// The window's bar asks whether to take a change made elsewhere, and
+// answers.
+bool barAsksToFollow(MemoWindow &w) {
+    return bar(w)->isAsking() && bar(w)->text() == followQuestion && barAnswers(w);
 }
 
 // Lines enough that the undo history of one replacement is beyond what the
@@ -107,43 +126,75 @@ private slots:
 #ifdef Q_OS_LINUX
     void inPlaceSaveWithoutRoom_data();
     void inPlaceSaveWithoutRoom();
+    void inPlaceSaveOverAChangeAskedInTheBar_data();
+    void inPlaceSaveOverAChangeAskedInTheBar();
 #endif
     void followedChangesKeepTheLatestUndo();
 };
 
 void TestMemoFileLimits::fileTooLargeIsNeverRead_data() {
-    QTest::addColumn<bool>("atStart");
-    QTest::newRow("at start") << true;
-    QTest::newRow("grown while the memo pad runs") << false;
+    QTest::addColumn<Grown>("grown");
+    QTest::newRow("before the start: told in a box") << Grown::BeforeStart;
+    QTest::newRow("while the memo pad runs: told in the bar") << Grown::WhileRunning;
+    // The file is read once the question is answered.
+    QTest::newRow("while the bar asks about a change: told once it is answered")
+        << Grown::WhileAsked;
 }
 
 // A memo file of 1 GiB (a hole but for its first bytes) is told by its size
-// and the limit, at start or when the watch sees it grow, without being
-// read; Save refuses to replace it, and once it is small again the memo
-// follows it.
+// and the limit without being read: at start in a box, when the watch sees
+// it grow in the window's bar, which leaves the memo as it was. Save refuses
+// to replace it; once it is small again the memo follows it (with unsaved
+// edits, once asked), and the bar's notice goes.
 void TestMemoFileLimits::fileTooLargeIsNeverRead() {
-    QFETCH(bool, atStart);
+    QFETCH(Grown, grown);
     MemoWindowFixture f;
     const QString path = f.files.memoFile();
+    const QString notice = loadFailure + u'\n' + path + u'\n' + tooLarge;
     f.writeFile(path, "first");
-    if (atStart)
+    if (grown == Grown::BeforeStart)
         QVERIFY(QFile::resize(path, qint64(1) << 30));
     MemoWindow &w = f.startAndSettle();
-    if (!atStart)
+    QPlainTextEdit *memo = mainMemo(w);
+    if (grown == Grown::WhileAsked) {
+        typeAtEnd(memo, u" typed"_s);
+        f.writeFile(path, "changed");
+        QTRY_VERIFY(barAsksToFollow(w));
+    }
+    if (grown != Grown::BeforeStart)
         QVERIFY(QFile::resize(path, qint64(1) << 30));
-    QTRY_COMPARE(f.prompts.notices, QStringList{loadFailure + u'\n' + path + u'\n' + tooLarge});
-    QCOMPARE(memoText(mainMemo(w)), atStart ? QString() : u"first"_s);
+    if (grown == Grown::WhileAsked)
+        clickBarButton(w, u"はい(&Y)"_s);
+    if (grown == Grown::BeforeStart) {
+        QCOMPARE(f.prompts.notices, QStringList{notice});
+        QVERIFY(bar(w)->isHidden());
+    } else {
+        QTRY_COMPARE(bar(w)->text(), notice);
+        QVERIFY(!bar(w)->isAsking());
+        QVERIFY(f.prompts.notices.isEmpty());
+    }
+    const QString kept = grown == Grown::BeforeStart    ? QString()
+                         : grown == Grown::WhileRunning ? u"first"_s
+                                                        : u"first typed"_s;
+    QCOMPARE(memoText(memo), kept);
 
+    const qsizetype told = f.prompts.notices.size();
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
-    QCOMPARE(f.prompts.notices.size(), 2);
-    QCOMPARE(f.prompts.notices[1], saveFailure + u'\n' + path + u'\n' + tooLarge);
+    QCOMPARE(f.prompts.notices.size(), told + 1);
+    QCOMPARE(f.prompts.notices.last(), saveFailure + u'\n' + path + u'\n' + tooLarge);
     QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+    QCOMPARE(memoText(memo), kept);
 
     f.writeFile(path, "small again");
-    QTRY_COMPARE(memoText(mainMemo(w)), u"small again"_s);
+    if (grown == Grown::WhileAsked) {
+        QTRY_VERIFY(barAsksToFollow(w));
+        clickBarButton(w, u"はい(&Y)"_s);
+    }
+    QTRY_COMPARE(memoText(memo), u"small again"_s);
+    QVERIFY(bar(w)->isHidden());
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
     QVERIFY(f.prompts.questions.isEmpty());
-    QCOMPARE(f.prompts.notices.size(), 2);
+    QCOMPARE(f.prompts.notices.size(), told + 1);
 }
 
 #ifdef Q_OS_LINUX
@@ -154,7 +205,6 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom_data() {
     // The file is UTF-8, three bytes a character, and its recovery copy
     // UTF-16, two: a limit of 100,000 bytes refuses the 120,003 bytes of a
     // memo of 40,000 characters and takes its copy.
-    const QString incomplete = u"ファイルは途中までしか書き込まれていません。"_s;
     QTest::newRow("a longer memo: its room refused, the old file whole")
         << 50000 << true << QStringList();
     QTest::newRow("as long a memo: cut short over the old one, the copy holds it")
@@ -192,6 +242,7 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
     const QByteArray saved = "\xEF\xBB\xBF"_ba + memo.toUtf8();
     const QString copyPath =
         f.recoveryFolder + u'/' + RecoveryFile::fileName(QFileInfo(path).absoluteFilePath());
+    const QSignalSpy barChanged(bar(w), &MessageBar::changed);
     {
         const LockedFolder locked(f.files.dir);
         {
@@ -211,6 +262,7 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
             QCOMPARE(RecoveryFile::read(copyPath).text, memo);
         QTest::qWait(300);
         QVERIFY(f.prompts.questions.isEmpty());
+        QVERIFY(barChanged.isEmpty());
         QCOMPARE(memoText(mainMemo(w)), memo);
 
         QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
@@ -219,13 +271,69 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
         QCOMPARE(f.prompts.notices.size(), 1);
     }
     QTRY_VERIFY(!QFile::exists(copyPath));
+    QVERIFY(barChanged.isEmpty());
+}
+
+void TestMemoFileLimits::inPlaceSaveOverAChangeAskedInTheBar_data() {
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("cutShort");
+    // As above: the longer memo's room is refused, as long a one is cut
+    // short over the old bytes.
+    QTest::newRow("cut short: the change is gone, and so is the question") << 40000 << true;
+    QTest::newRow("its room refused: the change stays, and so does the question") << 50000 << false;
+}
+
+// The bar asks whether to take a change made elsewhere; Save, told to write
+// over it, writes in place on a full disk. Cut short over the change, the
+// file holds neither it nor the memo: the question goes, as after a Save
+// that went through, since はい would put what the write left into the memo.
+// Where the room was refused, the change is whole and still asked about.
+void TestMemoFileLimits::inPlaceSaveOverAChangeAskedInTheBar() {
+    QFETCH(int, characters);
+    QFETCH(bool, cutShort);
+    MemoWindowFixture f;
+    f.files.dir = f.dir.filePath(u"app"_s);
+    QVERIFY(QDir().mkpath(f.files.dir));
+    const QString path = f.files.memoFile();
+    f.writeFile(path, "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8());
+    MemoWindow &w = f.startAndSettle();
+    const QString memo(characters, u'あ');
+    setMemoText(mainMemo(w), memo);
+    const QString theirs(40000, u'ミ');
+    const QByteArray theirBytes = "\xEF\xBB\xBF"_ba + theirs.toUtf8();
+    f.writeFile(path, theirBytes);
+    QTRY_VERIFY(barAsksToFollow(w));
+    {
+        const LockedFolder locked(f.files.dir);
+        f.prompts.answers = {Answer::Yes};
+        {
+            const FileSizeLimit full(100000);
+            QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Failed);
+        }
+        QCOMPARE(f.prompts.questions, QStringList{overwriteQuestion});
+        QCOMPARE(f.prompts.notices.size(), 1);
+        QCOMPARE(f.prompts.notices[0].split(u'\n').contains(incomplete), cutShort);
+        QCOMPARE(f.memoFileBytes() == theirBytes, !cutShort);
+        QCOMPARE(bar(w)->isAsking(), !cutShort);
+        QTest::qWait(300);
+        QCOMPARE(bar(w)->isAsking(), !cutShort);
+        QCOMPARE(memoText(mainMemo(w)), memo);
+        if (cutShort) {
+            QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);
+            QCOMPARE(f.memoFileBytes(), "\xEF\xBB\xBF"_ba + memo.toUtf8());
+            QCOMPARE(f.prompts.questions.size(), 1);
+        } else {
+            clickBarButton(w, u"はい(&Y)"_s);
+            QCOMPARE(memoText(mainMemo(w)), theirs);
+        }
+    }
 }
 #endif
 
 // Each change taken from the file is a step that Ctrl+Z takes back, but a
 // memo of many lines followed again and again keeps only the latest: the
 // undo history before it is let go once it would hold too much. The memo's
-// unsaved edits are still one Ctrl+Z away after はい.
+// unsaved edits are still one Ctrl+Z away after はい in the window's bar.
 void TestMemoFileLimits::followedChangesKeepTheLatestUndo() {
     MemoWindowFixture f;
     const QString path = f.files.memoFile();
@@ -237,12 +345,15 @@ void TestMemoFileLimits::followedChangesKeepTheLatestUndo() {
     QPlainTextEdit *memo = mainMemo(w);
     f.writeFile(path, second.toLatin1());
     QTRY_COMPARE(memoText(memo), second);
-    memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, u"typed"_s);
-    f.prompts.answers = {Answer::Yes};
+    typeAtEnd(memo, u"typed"_s);
+    const QSignalSpy barChanged(bar(w), &MessageBar::changed);
     f.writeFile(path, third.toLatin1());
-    QTRY_COMPARE(memoText(memo), third);
-    QCOMPARE(f.prompts.questions.size(), 1);
+    QTRY_VERIFY(barAsksToFollow(w));
+    clickBarButton(w, u"はい(&Y)"_s);
+    QCOMPARE(memoText(memo), third);
+    QVERIFY(bar(w)->isHidden());
+    QCOMPARE(barChanged.count(), 2); // asked once: opened, then closed
+    QVERIFY(f.prompts.questions.isEmpty());
 
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);

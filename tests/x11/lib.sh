@@ -530,7 +530,7 @@ prepare_user() {
             cp -r "$QT_PLUGIN_PATH" "$work/plugins"
             export QT_PLUGIN_PATH="$work/plugins"
         fi
-        chown -R 65534:65534 "$user_home" "$box_texts"
+        chown -R 65534:65534 "$user_home" "$box_texts" "$bar_texts"
     fi
 }
 as_user() { # as_user [NAME=VALUE...] COMMAND [ARG...]

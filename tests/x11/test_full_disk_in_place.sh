@@ -6,7 +6,10 @@
 # holes, which take room as they are written), the notice says that the
 # file is incomplete and that the recovery copy holds the text, which it
 # does. Neither makes the watch ask about a change made elsewhere, and once
-# there is room Save writes the memo.
+# there is room Save writes the memo. A Save that writes over a change made
+# elsewhere, which the window's bar asks about, and is cut short over it
+# answers the question, as one that goes through does: the file holds
+# neither the change nor the memo.
 source "$(dirname "$0")/lib.sh"
 
 # Root mounts a small file system of its own as the program's folder, and
@@ -31,7 +34,11 @@ else
     own() { :; }
 fi
 copy_folder="$user_home/.local/state/vlpad"
-boxes_are() { [ "$(boxes_shown)" -eq "$1" ]; }
+# BOXES boxes shown so far, BARS messages in the window's bar (where the
+# watch asks, and tells of a file it cannot read), and the bar closed.
+nothing_more() { # nothing_more BOXES BARS
+    [ "$(boxes_shown)" -eq "$1" ] && [ "$(bars_opened)" -eq "$2" ] && bar_closed
+}
 # The disk full but for 64 kB, or the program limited to files of 100,000
 # bytes.
 fill_disk() {
@@ -73,11 +80,12 @@ $memo_file
 $reason")
 cmp -s "$memo_file" "$work/old" || fail "the old memo file changed: $(file_bytes "$memo_file" | head -c 80)"
 key_in_box "$box" Return
-holds_for "$reaction_ms" "no question about the program's own write" boxes_are 1
+holds_for "$reaction_ms" "no question about the program's own write" nothing_more 1 0
 free_disk
 press Save
 wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150000 ]" || fail "the later save did not go through"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+expect_eq "$(bars_opened)" 0 "messages in the bar"
 xdotool key ctrl+q
 wait_app_exit
 unlock_folder
@@ -111,7 +119,7 @@ $reason
 expect_eq "$(iconv -f UTF-16 -t UTF-8 "$copy_folder"/*)" "$memo" "the recovery copy"
 expect_eq "$(stat -c %s "$memo_file")" "$size" "the size of the file cut short"
 key_in_box "$box" Return
-holds_for "$reaction_ms" "no question about the program's own write cut short" boxes_are 1
+holds_for "$reaction_ms" "no question about the program's own write cut short" nothing_more 1 0
 app_running || fail "the write cut short ended the program"
 free_disk
 press Save
@@ -119,6 +127,48 @@ wait_until 5 cmp -s "$memo_file" "$work/expected" ||
     fail "the later save did not write the memo: $(file_bytes "$memo_file" | head -c 80)"
 wait_until 5 bash -c "[ -z \"\$(ls -A '$copy_folder')\" ]" || fail "the recovery copy stayed after the save"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
+expect_eq "$(bars_opened)" 0 "messages in the bar"
+xdotool key ctrl+q
+wait_app_exit
+unlock_folder
+
+# The same memo, and another program changes the file in place before Save
+# (three bytes, which leave the holes around them as they were): the bar
+# asks whether to take the change, and Save, told to write over it, is cut
+# short.
+[ -z "$small_disk" ] || rm -f "$app_dir/filler"
+rm -f "$memo_file" "$box_texts"/* "$bar_texts/bar.log"
+if [ -n "$small_disk" ]; then
+    truncate -s 200000 "$memo_file"
+else
+    { printf '\xef\xbb\xbf'; printf 'メ%.0s' $(seq 40000); } >"$memo_file"
+fi
+start_locked
+paste_memo "$memo"
+wait_memo "$memo" "the memo pasted over the file"
+printf 'ミ' | dd of="$memo_file" bs=1 seek=3 conv=notrunc status=none
+expect_bar "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"
+fill_disk
+press Save
+answer_box Vellon "メモファイルはほかで変更されています。上書きしますか？" Return
+box=$(message_box Vellon)
+expect_eq "$(box_text "$box")" "テキストを保存できませんでした。
+$memo_file
+$reason
+ファイルは途中までしか書き込まれていません。
+テキストは復元用のコピーに残してあります。" \
+    "the notice of a write cut short over the change"
+wait_until 5 bar_closed ||
+    fail "the question stayed in the bar after the write cut short over the change"
+key_in_box "$box" Return
+holds_for "$reaction_ms" "no question after the write cut short over the change" nothing_more 2 1
+expect_eq "$(iconv -f UTF-16 -t UTF-8 "$copy_folder"/*)" "$memo" \
+    "the recovery copy after the write cut short over the change"
+free_disk
+press Save
+wait_until 5 cmp -s "$memo_file" "$work/expected" ||
+    fail "the save after the write cut short over the change did not write the memo"
+expect_eq "$(boxes_shown)" 2 "boxes after the save that went through"
 xdotool key ctrl+q
 wait_app_exit
 unlock_folder
