@@ -4,10 +4,6 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 // Qt's hash of the bytes, which runs at memory speed: the digest is made at
@@ -19,21 +15,6 @@ size_t digestOf(QByteArrayView bytes) {
 }
 
 } // namespace
-
-FileStamp FileStamp::of(const QString &path) {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            quint64(st.st_dev), quint64(st.st_ino)};
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0};
-#endif
-}
 
 FileVersion::FileVersion(const FileStamp &stamp, QByteArrayView bytes)
     : m_stamp(stamp)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/filefacts.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -8,18 +10,6 @@
 // someone else changed it since: the file's stamp (size, modification time,
 // and where the system has them, device and inode) and a digest of its
 // bytes. A change that leaves the same bytes is no change.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
-
-    // The file at path now, a symbolic link followed to its target.
-    static FileStamp of(const QString &path);
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
-
 class FileVersion {
 public:
     // No file.
