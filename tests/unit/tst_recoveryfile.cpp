@@ -29,6 +29,7 @@ private slots:
     void roundTrip();
 #ifdef Q_OS_UNIX
     void copiesArePrivateWhateverTheUmask();
+    void linkInTheFoldersPlaceIsRefused();
 #endif
 #ifdef Q_OS_WIN
     void copiesArePrivateToTheUser();
@@ -188,6 +189,21 @@ void TestRecoveryFile::copiesArePrivateWhateverTheUmask() {
         QCOMPARE(modeOf(copy), mode_t(0600));
         QCOMPARE(modeOf(QFileInfo(copy).path()), mode_t(0700));
     }
+}
+
+// A symbolic link in the copies' folder's place is no folder of the user's
+// own: no copy goes through it into a folder that others may read, and that
+// folder is left as it is.
+void TestRecoveryFile::linkInTheFoldersPlaceIsRefused() {
+    QTemporaryDir dir;
+    const QString open = dir.filePath(u"open"_s);
+    QVERIFY(QDir().mkdir(open));
+    QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString folder = dir.filePath(u"vlpad"_s);
+    QVERIFY(QFile::link(open, folder));
+    QVERIFY(!RecoveryFile::write(folder + u"/copy"_s, u"secret"_s).isEmpty());
+    QCOMPARE(QDir(open).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(modeOf(open), mode_t(0777));
 }
 #endif
 
