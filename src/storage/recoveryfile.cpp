@@ -1,13 +1,13 @@
 #include "storage/recoveryfile.h"
 
 #include "platform/system/privatefolder.h"
+#include "platform/system/userplaces.h"
 #include "storage/atomicwrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
 
@@ -22,20 +22,12 @@ constexpr qsizetype longestName = 200;
 
 } // namespace
 
-QString folder(const QString &xdgStateHome, const QString &home) {
-    const QString base =
-        QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : home + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/vlpad"));
+QString folder(const QString &stateHome) {
+    return QDir::cleanPath(stateHome + QStringLiteral("/vlpad"));
 }
 
 QString defaultFolder() {
-#ifdef Q_OS_WIN
-    // %LOCALAPPDATA%, which stays on the machine, unlike a roaming profile.
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/vlpad"));
-#else
-    return folder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-#endif
+    return folder(UserPlaces::stateHome());
 }
 
 QString fileName(const QString &memoPath) {

@@ -1,6 +1,7 @@
 #include "storage/storedsettings.h"
 
 #include "platform/system/filefacts.h"
+#include "platform/system/userplaces.h"
 #include "storage/atomicwrite.h"
 
 #include <QDir>
@@ -97,11 +98,8 @@ StoredSettings::StoredSettings(QString iniPath, QString registryKey)
     , m_registryKey(std::move(registryKey)) {}
 
 StoredSettings StoredSettings::forUser() {
-#ifdef Q_OS_WIN
-    return inRegistry(QStringLiteral("KWR"));
-#else
-    return StoredSettings(defaultPath());
-#endif
+    return UserPlaces::settingsInRegistry() ? inRegistry(QStringLiteral("KWR"))
+                                            : StoredSettings(defaultPath());
 }
 
 StoredSettings StoredSettings::inRegistry(const QString &application) {

@@ -1,4 +1,5 @@
 #include "commands/recoverywriter.h"
+#include "platform/system/userplaces.h"
 #include "storage/recoveryfile.h"
 
 #include <QDir>
@@ -120,7 +121,7 @@ void TestRecoveryFile::folder_data() {
 void TestRecoveryFile::folder() {
     QFETCH(QString, xdgStateHome);
     QFETCH(QString, folder);
-    QCOMPARE(RecoveryFile::folder(xdgStateHome, u"/home/u"_s), folder);
+    QCOMPARE(RecoveryFile::folder(UserPlaces::xdgStateHome(xdgStateHome, u"/home/u"_s)), folder);
 }
 
 void TestRecoveryFile::namesTellMemoFilesApart() {
