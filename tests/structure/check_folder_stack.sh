@@ -2,9 +2,11 @@
 # The folders of src form a one-way stack: each includes only the folders its
 # row below names, and nothing outside src/platform includes X11 or xcb
 # headers, directly or through a header of src/platform, or links their
-# libraries; nor does src/platform/system, which storage stands on. Prints
-# each include and link that breaks the stack, then each folder's includes of
-# the others.
+# libraries; nor does src/platform/system, which storage stands on. Only
+# src/platform asks which system it runs on: no other file tests a macro of
+# the operating system (Q_OS_*, _WIN32, __linux__, ...), since the build
+# picks each system's files there. Prints each include, link and test that
+# breaks the stack, then each folder's includes of the others.
 # Usage: check_folder_stack.sh SRC_FOLDER TARGETS_FILE
 # TARGETS_FILE describes the build's targets of SRC_FOLDER, one line each of
 # "target<TAB>source<TAB>path" and "target<TAB>links<TAB>item" (written by
@@ -38,6 +40,14 @@ code_folders=$(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' -
 includes=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' \
     '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' "$src" |
     sed -E "s|^$src/||; s|^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<\"])([^>\"]+)([>\"]).*|\1\t\2\t\3\4\5|")
+
+# Each preprocessor test of a macro that names an operating system or its
+# family, as "path<TAB>line<TAB>directive".
+os_macro='Q_OS_[A-Z0-9_]+|_?_?WIN(32|64)(__)?|__linux(__)?|linux|__gnu_linux__|__unix(__)?|unix'
+os_macro+='|__APPLE__|__MACH__|__CYGWIN__|__MINGW(32|64)__|__(Free|Net|Open)BSD__|__ANDROID__|__sun'
+os_tests=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' \
+    "^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif|elifdef|elifndef)\b.*\b($os_macro)\b" "$src" |
+    sed -E "s|^$src/([^:]+):([0-9]+):[[:space:]]*(.*)|\1\t\2\t\3|" || true)
 
 stack=$stack code_folders=$code_folders src=$src/ awk -F'\t' '
 # The folder of the stack that holds a file given as a path in src.
@@ -124,6 +134,11 @@ FILENAME == ARGV[1] {
         complain("src/" file ":" line ": #include " spelled ": " here " may include" (below[here] == "" ? " nothing of ours" : below[here]))
     next
 }
+FILENAME == ARGV[3] {
+    if ($1 != "" && !in_platform(folder_of($1)))
+        complain("src/" $1 ":" $2 ": " $3 ": only src/platform asks which system it runs on")
+    next
+}
 FILENAME == ARGV[2] {
     if (!($1 in targets)) { targets[$1] = 1; target_count++ }
     if ($2 == "source" && index($3, src) == 1) {
@@ -173,4 +188,4 @@ END {
     close("sort -k2")
     exit broken
 }
-' <(printf '%s\n' "$includes") "$targets_file"
+' <(printf '%s\n' "$includes") "$targets_file" <(printf '%s\n' "$os_tests")
