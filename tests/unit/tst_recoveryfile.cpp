@@ -1,6 +1,7 @@
 #include "commands/recoverywriter.h"
 #include "platform/system/userplaces.h"
 #include "storage/recoveryfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +47,7 @@ private slots:
 namespace {
 
 #ifdef Q_OS_UNIX
-mode_t modeOf(const QString &path) {
-    struct stat st = {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
+using TestFiles::modeOf;
 #endif
 
 #ifdef Q_OS_WIN
@@ -252,9 +249,7 @@ void TestRecoveryFile::unreadableCopies() {
     if (folder) {
         QVERIFY(QDir().mkdir(path));
     } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFiles::write(path, bytes));
     }
     const RecoveryFile::Read read = RecoveryFile::read(path);
     QVERIFY(read.exists);
@@ -272,18 +267,13 @@ void TestRecoveryFile::unreadableCopiesAreSetAside() {
     const QString path = dir.filePath(u"copy"_s);
     QStringList kept;
     for (const QByteArray &bytes : {"first"_ba, "second"_ba}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(TestFiles::write(path, bytes));
         kept.append(RecoveryFile::setAside(path));
         QVERIFY(!QFile::exists(path));
     }
     // A second one set aside never takes the place of the first.
     QCOMPARE(kept, QStringList({path + u".unreadable"_s, path + u".unreadable-2"_s}));
-    QFile first(kept[0]);
-    QVERIFY(first.open(QIODevice::ReadOnly));
-    QCOMPARE(first.readAll(), "first"_ba);
+    QCOMPARE(TestFiles::read(kept[0]), "first"_ba);
     QCOMPARE(RecoveryFile::setAside(dir.filePath(u"none"_s)), QString());
 }
 
@@ -300,10 +290,7 @@ void TestRecoveryFile::putOffCopiesComeBackOneAtATime() {
         putOff.append(RecoveryFile::putOff(path));
         QVERIFY(!QFile::exists(path));
         // A run before the next one.
-        QFile file(putOff.last());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(now.addSecs(putOff.size() * 60 - 600),
-                                 QFileDevice::FileModificationTime));
+        QVERIFY(TestFiles::setModified(putOff.last(), now.addSecs(putOff.size() * 60 - 600)));
     }
     QCOMPARE(putOff, QStringList({path + u".later"_s, path + u".later-2"_s}));
     QCOMPARE(RecoveryFile::write(dir.filePath(u"COPY"_s), u"another memo's"_s), QString());
