@@ -11,24 +11,14 @@ start_app
 first_pid=$app_pid
 before=$(ls -l --time-style=full-iso "$app_dir" | md5sum)
 
-# Starts a second copy, answers its notice and waits for it to end.
-second_start() {
-    "$wine64" "$app_dir/vlpad.exe" >"$work/second.log" 2>&1 &
-    app_pid=$!
-    answer_box Vellon "既に起動されています" Return
-    wait_app_exit
-    app_pid=$first_pid
-}
-
-second_start
+second_start "shown"
 expect_eq "$(ls -l --time-style=full-iso "$app_dir" | md5sum)" "$before" "the program's folder"
 [ -z "$(stored_setting size)" ] || fail "the second copy stored the settings"
-app_running || fail "the first copy ended"
 
 xdotool mousemove 600 400
 press Away
 wait_hidden Away
-second_start
+second_start "hidden"
 wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
 expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 
@@ -38,7 +28,7 @@ start_app
 first_pid=$app_pid
 press Away
 wait_hidden Away
-second_start
+second_start "after a killed copy"
 wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
 
 # Killed with unsaved text, and the Wine server ended too, as a reboot ends
@@ -46,7 +36,7 @@ wait_until 5 window_mapped || fail "a second start did not bring back a copy sta
 # start starts, offers the text and can be brought back in turn.
 click_client 120 60
 paste_text 'unsaved '
-wait_until 10 bash -c "[ -n \"\$(ls -A '$recovery_dir' 2>/dev/null)\" ]" || fail "no recovery copy after typing"
+wait_until 10 recovery_kept || fail "no recovery copy after typing"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 wineserver -k
@@ -57,5 +47,5 @@ wait_until 5 window_mapped || fail "the window is not shown after the question"
 first_pid=$app_pid
 press Away
 wait_hidden Away
-second_start
+second_start "after the Wine server ended"
 wait_until 5 window_mapped || fail "a second start did not bring back a copy started after the Wine server ended"
