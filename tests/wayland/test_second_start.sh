@@ -8,10 +8,7 @@ start_compositor
 start_app
 first_pid=$app_pid
 
-press Away
-wait_hidden Away
-second_start "hidden"
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 wait_until 5 corner_window_unmapped || fail "the corner is still watched with the window shown"
 wait_until 5 window_active || fail "the window came back without the keyboard"
 person type "back"

@@ -16,20 +16,14 @@ expect_eq "$(ls -l --time-style=full-iso "$app_dir" | md5sum)" "$before" "the pr
 [ -z "$(stored_setting size)" ] || fail "the second copy stored the settings"
 
 xdotool mousemove 600 400
-press Away
-wait_hidden Away
-second_start "hidden"
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 start_app
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start "after a killed copy"
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
+second_start_brings_back "after a killed copy"
 
 # Killed with unsaved text, and the Wine server ended too, as a reboot ends
 # Windows: Wine then gives the next process the ids it gave before. The next
@@ -45,7 +39,4 @@ start_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Return # はい
 wait_until 5 window_mapped || fail "the window is not shown after the question"
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start "after the Wine server ended"
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after the Wine server ended"
+second_start_brings_back "after the Wine server ended"

@@ -216,6 +216,15 @@ second_start() { # second_start WHAT
     app_running || fail "$1: the first copy ended"
 }
 
+# Hides the window with Away and has a second start bring it back (WHAT
+# says when).
+second_start_brings_back() { # second_start_brings_back WHAT
+    press Away
+    wait_hidden Away
+    second_start "$1"
+    wait_until 5 window_mapped || fail "$1: a second start did not bring the hidden window back"
+}
+
 # The recovery copy of the unsaved text: its file, its text ($(...) drops
 # the memo's last line break), whether it holds TEXT, whether there is one.
 recovery_copy() { ls -d "$recovery_dir"/* 2>/dev/null | first_line; }

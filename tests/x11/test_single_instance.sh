@@ -17,10 +17,7 @@ expect_eq "$(ls -l --time-style=full-iso "$app_dir" "$XDG_CONFIG_HOME" | md5sum)
 expect_eq "$(cat "$settings_file")" "$(printf '[vl]\nsize=3\nfont=12')" "settings"
 
 xdotool mousemove 600 400
-press Away
-wait_hidden Away
-second_start "hidden"
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 wait_until 5 window_active || fail "the window came back without the keyboard"
 
@@ -43,7 +40,4 @@ answer_box Vellon "保存されていないテキストが残っています。�
 await_window
 grep -q 'single-instance lock' "$work/vlpad.log" && fail "the start after a kill took no lock: $(cat "$work/vlpad.log")"
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start "after a killed copy"
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
+second_start_brings_back "after a killed copy"
