@@ -5,6 +5,7 @@
 #include "platform/foreground.h"
 #include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
+#include "platform/processsetup.h"
 #include "platform/showrequests.h"
 #include "platform/terminationsignals.h"
 #include "platform/uifont.h"
@@ -15,25 +16,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <csignal>
 
 int main(int argc, char *argv[]) {
-#ifdef Q_OS_LINUX
-    // The window needs the global pointer position and its own place on the
-    // screen, which only X11 gives a client (through XWayland on Wayland).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-#endif
-#ifdef Q_OS_UNIX
-    // A file size limit must make a save fail and say so, not kill the
-    // program with the memo unsaved; so must a write to the X server's
-    // connection once the server has gone (Qt's network library, which the
-    // program no longer loads, used to ignore this signal for it): the
-    // program then ends its own way, with the settings stored and the
-    // unsaved text kept.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
+    ProcessSetup::beforeApplication();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vlpad"));

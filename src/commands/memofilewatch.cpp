@@ -1,6 +1,7 @@
 #include "commands/memofilewatch.h"
 
 #include "commands/memofilerecord.h"
+#include "storage/atomicwrite.h"
 #include "storage/memofile.h"
 #include "storage/vlpadlog.h"
 #include "window/memotext.h"
@@ -75,11 +76,7 @@ void MemoFileWatch::watchPaths() {
     // A symbolic link is followed to the file that a save replaces.
     const QFileInfo memo(m_memoPath);
     QStringList wanted{folderToWatch(memo.absolutePath())};
-    QString file = m_memoPath;
-    if (memo.isSymLink()) {
-        const QString target = memo.canonicalFilePath();
-        file = target.isEmpty() ? memo.symLinkTarget() : target;
-    }
+    const QString file = fileToReplace(m_memoPath);
     // Only a regular file is watched, or the place where one may come: a
     // device is written by anyone (a link to /dev/null), and the memo pad
     // refuses whatever is not a regular file anyway.

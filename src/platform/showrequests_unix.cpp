@@ -1,5 +1,7 @@
 #include "platform/showrequests.h"
 
+#include "platform/system/privatefolder.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -49,31 +51,6 @@ bool socketAddress(const QString &name, sockaddr_un *address) {
     if (path.isEmpty() || path.size() >= qsizetype(sizeof address->sun_path))
         return false;
     std::memcpy(address->sun_path, path.constData(), path.size());
-    return true;
-}
-
-// The socket's folder, for the user alone whatever the umask, since the
-// system checks the folder's mode before the socket's; one made open
-// before, by hand or by an older copy, is closed.
-bool makePrivateFolder(const QString &name, QString *error) {
-    const QByteArray path = QFile::encodeName(name);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = systemError(name, errno);
-        return false;
-    }
-    struct stat status;
-    if (::lstat(path.constData(), &status) != 0) {
-        *error = systemError(name, errno);
-        return false;
-    }
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
-        *error = name + QStringLiteral(": not a folder of the user's");
-        return false;
-    }
-    if ((status.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
-        *error = systemError(name, errno);
-        return false;
-    }
     return true;
 }
 
@@ -288,7 +265,10 @@ bool ShowRequests::listen(const QString &name) {
         m_error = name + QStringLiteral(": too long a path for a socket");
         return false;
     }
-    if (!makePrivateFolder(name.left(name.lastIndexOf(u'/')), &m_error))
+    // The socket's folder, for the user alone, since the system checks the
+    // folder's mode before the socket's.
+    m_error = makePrivateFolder(name.left(name.lastIndexOf(u'/')));
+    if (!m_error.isEmpty())
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {

@@ -1,5 +1,7 @@
 #include "storage/atomicwrite.h"
 
+#include "platform/system/filesync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -35,7 +37,11 @@ bool writeAll(QFileDevice &file, QByteArrayView bytes) {
 // (growing the file by resize() would take none where the system makes a
 // hole, as ext4 and tmpfs do), so a full disk or a size limit refuses them
 // before any old byte has changed, and the file is cut back to its old
-// length. The bytes over the old ones have their room already.
+// length. The bytes over the old ones have their room already. Success is
+// reported once the bytes are on the disk, as the rename's path does
+// (QSaveFile syncs before it renames): Qt syncs no file opened without
+// truncation, so the system is asked to, and a sync that fails leaves the
+// file incomplete for all the program knows.
 FileWrite writeInPlace(const QString &path, QByteArrayView bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -48,6 +54,8 @@ FileWrite writeInPlace(const QString &path, QByteArrayView bytes) {
     if (!file.seek(0) || !writeAll(file, bytes.first(qMin(oldSize, bytes.size()))) ||
         (bytes.size() < oldSize && !file.resize(bytes.size())))
         return {file.errorString(), true};
+    if (QString reason = syncToDisk(file); !reason.isEmpty())
+        return {std::move(reason), true};
     return {};
 }
 

@@ -4,10 +4,6 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 // Qt's hash of the bytes, which runs at memory speed: the digest is made at
@@ -20,42 +16,23 @@ size_t digestOf(QByteArrayView bytes) {
 
 } // namespace
 
-FileStamp FileStamp::of(const QString &path) {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            quint64(st.st_dev), quint64(st.st_ino)};
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0};
-#endif
-}
-
 FileVersion::FileVersion(const FileStamp &stamp, QByteArrayView bytes)
     : m_stamp(stamp)
     , m_length(bytes.size())
     , m_digest(digestOf(bytes)) {}
 
 std::optional<FileVersion> FileVersion::read(const QString &path, qint64 sizeLimit) {
-    // The stamp before the bytes: a change while they are read then shows
-    // as a stamp that differs next time.
-    const FileStamp stamp = FileStamp::of(path);
-    if (!stamp.exists)
-        return FileVersion();
-    // Never opens a pipe or a device, which would make the read wait.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > sizeLimit)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError || bytes.size() > sizeLimit)
-        return std::nullopt;
-    return FileVersion(stamp, bytes);
+    const WholeFile file = WholeFile::read(path, sizeLimit);
+    switch (file.outcome) {
+    case WholeFile::Outcome::Read:
+    case WholeFile::Outcome::NoFile:
+        return file.version;
+    case WholeFile::Outcome::NotRegular:
+    case WholeFile::Outcome::TooLarge:
+    case WholeFile::Outcome::Failed:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool FileVersion::sameBytes(const FileVersion &other) const {
@@ -73,4 +50,26 @@ FileVersion::Change FileVersion::changeOnDisk(const QString &path, qint64 sizeLi
     if (!m_stamp.exists || now.size != m_stamp.size)
         return Change::Changed;
     return sameBytes(*current) ? Change::None : Change::Changed;
+}
+
+WholeFile WholeFile::read(const QString &path, qint64 sizeLimit) {
+    const FileStamp stamp = FileStamp::of(path);
+    if (!stamp.exists)
+        return {};
+    if (!QFileInfo(path).isFile())
+        return {.outcome = Outcome::NotRegular};
+    if (stamp.size > sizeLimit)
+        return {.outcome = Outcome::TooLarge, .size = stamp.size};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.outcome = Outcome::Failed, .failure = file.errorString()};
+    if (file.size() > sizeLimit)
+        return {.outcome = Outcome::TooLarge, .size = file.size()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return {.outcome = Outcome::Failed, .failure = file.errorString()};
+    if (bytes.size() > sizeLimit)
+        return {.outcome = Outcome::TooLarge, .size = bytes.size()};
+    FileVersion version(stamp, bytes);
+    return {.outcome = Outcome::Read, .bytes = std::move(bytes), .version = version};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/filefacts.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -8,18 +11,6 @@
 // someone else changed it since: the file's stamp (size, modification time,
 // and where the system has them, device and inode) and a digest of its
 // bytes. A change that leaves the same bytes is no change.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
-
-    // The file at path now, a symbolic link followed to its target.
-    static FileStamp of(const QString &path);
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
-
 class FileVersion {
 public:
     // No file.
@@ -27,9 +18,9 @@ public:
     // The file with stamp, which held bytes.
     FileVersion(const FileStamp &stamp, QByteArrayView bytes);
 
-    // The file at path as it is now: its stamp and its bytes read whole;
-    // nullopt where it is there but cannot be read, or is larger than
-    // sizeLimit bytes, which are never read.
+    // The file at path as it is now, read whole (WholeFile::read); nullopt
+    // where it is there but cannot be read, or is larger than sizeLimit
+    // bytes, which are never read.
     static std::optional<FileVersion> read(const QString &path, qint64 sizeLimit);
 
     bool exists() const { return m_stamp.exists; }
@@ -53,4 +44,25 @@ private:
     FileStamp m_stamp;
     qsizetype m_length = 0;
     size_t m_digest = 0;
+};
+
+// A file read whole, as the memo file and the picture file are, with the
+// version it was read at.
+struct WholeFile {
+    enum class Outcome { Read, NoFile, NotRegular, TooLarge, Failed };
+    Outcome outcome = Outcome::NoFile;
+    QByteArray bytes = {};
+    // The file that was read; no file where none was read.
+    FileVersion version = {};
+    // TooLarge: the size that was refused. Failed: the system's reason.
+    qint64 size = 0;
+    QString failure = {};
+
+    // The file at path: its stamp taken before its bytes, so that a change
+    // while they are read shows as a stamp that differs next time. Only a
+    // regular file is opened (a device has no end, a pipe waits for a
+    // writer), and none larger than sizeLimit bytes is read: its size is
+    // judged before a byte of it is read, and again once it is open and
+    // once it was read, as it may have grown meanwhile.
+    static WholeFile read(const QString &path, qint64 sizeLimit);
 };

@@ -25,32 +25,26 @@ MemoCodec::Encoding encodingOnDisk(const QString &path) {
 namespace MemoFile {
 
 Loaded load(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return {{}, QStringLiteral("Not a regular file"), {}};
-    // The stamp before the bytes: a change while they are read shows as a
-    // stamp that differs next time.
-    const FileStamp stamp = FileStamp::of(path);
     // Judged by its size before a byte of it is read: a file too large for
     // the editor never takes the memory it would need.
-    if (QString tooLarge = MemoLimits::fileTooLarge(stamp.size); !tooLarge.isEmpty())
-        return {{}, std::move(tooLarge), {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString(), {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return {{}, file.errorString(), {}};
-    // Grown since it was looked at.
-    if (QString tooLarge = MemoLimits::fileTooLarge(bytes.size()); !tooLarge.isEmpty())
-        return {{}, std::move(tooLarge), {}};
+    WholeFile file = WholeFile::read(path, MemoLimits::fileBytes);
+    switch (file.outcome) {
+    case WholeFile::Outcome::Read:
+        break;
+    case WholeFile::Outcome::NoFile:
+        return {};
+    case WholeFile::Outcome::NotRegular:
+        return {{}, QStringLiteral("Not a regular file"), {}};
+    case WholeFile::Outcome::TooLarge:
+        return {{}, MemoLimits::fileTooLarge(file.size), {}};
+    case WholeFile::Outcome::Failed:
+        return {{}, std::move(file.failure), {}};
+    }
     MemoCodec::TwinForms twinForms;
-    QString text = MemoCodec::decode(bytes, &twinForms);
+    QString text = MemoCodec::decode(file.bytes, &twinForms);
     if (QString beyond = MemoLimits::linesBeyondLimits(text); !beyond.isEmpty())
         return {{}, std::move(beyond), {}};
-    return {std::move(text), {}, FileVersion(stamp, bytes), std::move(twinForms)};
+    return {std::move(text), {}, file.version, std::move(twinForms)};
 }
 
 FileWrite save(const QString &path, QStringView text, const MemoCodec::TwinForms &twinForms,

@@ -1,18 +1,15 @@
 #include "storage/recoveryfile.h"
 
+#include "platform/system/privatefolder.h"
+#include "platform/system/userplaces.h"
 #include "storage/atomicwrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <sys/stat.h>
-#endif
 
 namespace RecoveryFile {
 
@@ -23,44 +20,14 @@ constexpr char byteOrderMark[] = {'\xFF', '\xFE'};
 // Well below the 255 bytes a file name may take on Linux file systems.
 constexpr qsizetype longestName = 200;
 
-// Makes the copies' folder, private, and keeps it private.
-QString makePrivateFolder(const QString &path) {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.path()))
-        return QStringLiteral("Cannot make the folder %1").arg(info.path());
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (::chmod(native.constData(), 0700) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-#else
-    // Qt makes the folder with an access list that grants the user alone,
-    // and the files made in it inherit it. It lies in the user's own local
-    // application data, which other users cannot enter either.
-    if (!info.isDir() && !QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner))
-        return QStringLiteral("Cannot make the folder %1").arg(path);
-#endif
-    return {};
-}
-
 } // namespace
 
-QString folder(const QString &xdgStateHome, const QString &home) {
-    const QString base =
-        QDir::isAbsolutePath(xdgStateHome) ? xdgStateHome : home + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/vlpad"));
+QString folder(const QString &stateHome) {
+    return QDir::cleanPath(stateHome + QStringLiteral("/vlpad"));
 }
 
 QString defaultFolder() {
-#ifdef Q_OS_WIN
-    // %LOCALAPPDATA%, which stays on the machine, unlike a roaming profile.
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/vlpad"));
-#else
-    return folder(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-#endif
+    return folder(UserPlaces::stateHome());
 }
 
 QString fileName(const QString &memoPath) {
@@ -79,7 +46,13 @@ QString fileName(const QString &memoPath) {
 }
 
 QString write(const QString &path, const QString &text) {
-    if (const QString failure = makePrivateFolder(QFileInfo(path).path()); !failure.isEmpty())
+    // The folders above the copies' own where missing; the copies' folder is
+    // private, and kept so.
+    const QString folder = QFileInfo(path).path();
+    const QString above = QFileInfo(folder).path();
+    if (!QDir().mkpath(above))
+        return QStringLiteral("Cannot make the folder %1").arg(above);
+    if (const QString failure = makePrivateFolder(folder); !failure.isEmpty())
         return failure;
     QByteArray bytes(sizeof byteOrderMark + text.size() * 2, Qt::Uninitialized);
     std::memcpy(bytes.data(), byteOrderMark, sizeof byteOrderMark);

@@ -8,11 +8,11 @@
 // Windows in a folder whose access list grants the user alone.
 namespace RecoveryFile {
 
-// The folder of the copies: vlpad in $XDG_STATE_HOME, or in ~/.local/state
-// where that is unset or not an absolute path.
-QString folder(const QString &xdgStateHome, const QString &home);
-// folder() from this process's environment; on Windows vlpad in the user's
-// local application data (%LOCALAPPDATA%\vlpad).
+// The folder of the copies in the folder of the user's state, stateHome.
+QString folder(const QString &stateHome);
+// folder() of the user's state on this machine: vlpad in $XDG_STATE_HOME, or
+// in ~/.local/state where that is unset or not an absolute path; on Windows
+// vlpad in the user's local application data (%LOCALAPPDATA%\vlpad).
 QString defaultFolder();
 
 // The copy's file name for the memo file at memoPath, a full path: the path

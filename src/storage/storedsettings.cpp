@@ -1,5 +1,7 @@
 #include "storage/storedsettings.h"
 
+#include "platform/system/filefacts.h"
+#include "platform/system/userplaces.h"
 #include "storage/atomicwrite.h"
 
 #include <QDir>
@@ -8,10 +10,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -24,18 +22,25 @@ constexpr qint64 largestSettingsFile = 64 * 1024;
 
 // Why what stands at path, which is there, is no settings file, in words.
 QString noRegularFile(const QString &path) {
-    QString kind = QFileInfo(path).isDir() ? QStringLiteral("a folder") : QString();
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        if (S_ISFIFO(st.st_mode))
-            kind = QStringLiteral("a named pipe");
-        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            kind = QStringLiteral("a device");
-        else if (S_ISSOCK(st.st_mode))
-            kind = QStringLiteral("a socket");
+    QString kind;
+    switch (fileKindOf(path)) {
+    case FileKind::Folder:
+        kind = QStringLiteral("a folder");
+        break;
+    case FileKind::Pipe:
+        kind = QStringLiteral("a named pipe");
+        break;
+    case FileKind::Device:
+        kind = QStringLiteral("a device");
+        break;
+    case FileKind::Socket:
+        kind = QStringLiteral("a socket");
+        break;
+    case FileKind::None:
+    case FileKind::Regular:
+    case FileKind::Other:
+        break;
     }
-#endif
     const QString shown = QDir::toNativeSeparators(path);
     return kind.isEmpty() ? QStringLiteral("%1 is not a regular file").arg(shown)
                           : QStringLiteral("%1 is %2, not a regular file").arg(shown, kind);
@@ -93,11 +98,8 @@ StoredSettings::StoredSettings(QString iniPath, QString registryKey)
     , m_registryKey(std::move(registryKey)) {}
 
 StoredSettings StoredSettings::forUser() {
-#ifdef Q_OS_WIN
-    return inRegistry(QStringLiteral("KWR"));
-#else
-    return StoredSettings(defaultPath());
-#endif
+    return UserPlaces::settingsInRegistry() ? inRegistry(QStringLiteral("KWR"))
+                                            : StoredSettings(defaultPath());
 }
 
 StoredSettings StoredSettings::inRegistry(const QString &application) {

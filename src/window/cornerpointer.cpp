@@ -30,7 +30,7 @@ QList<QRect> cornersInDevicePixels() {
 CornerPointer::CornerPointer(QWidget *window)
     : QObject(window)
     , m_window(window)
-    , m_byCornerWindow(X11CornerWindow::neededHere()) {
+    , m_byCornerWindow(CornerWindow::neededHere()) {
     if (m_byCornerWindow)
         window->installEventFilter(this);
 }
@@ -62,7 +62,7 @@ bool CornerPointer::eventFilter(QObject *watched, QEvent *event) {
 
 void CornerPointer::watchCorners(const QList<QRect> &areas) {
     while (m_cornerWindows.size() < size_t(areas.size()))
-        m_cornerWindows.push_back(std::make_unique<X11CornerWindow>());
+        m_cornerWindows.push_back(std::make_unique<CornerWindow>());
     for (size_t i = 0; i < m_cornerWindows.size(); ++i) {
         if (i < size_t(areas.size()))
             m_cornerWindows[i]->show(areas[int(i)]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/x11cornerwindow.h"
+#include "platform/cornerwindow.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +33,7 @@ private:
 
     QWidget *m_window;
     const bool m_byCornerWindow;
-    std::vector<std::unique_ptr<X11CornerWindow>> m_cornerWindows;
+    std::vector<std::unique_ptr<CornerWindow>> m_cornerWindows;
     // Where the corner windows are, in the X server's pixels; empty while
     // the memo window shows.
     QList<QRect> m_watched;

@@ -2,8 +2,11 @@
 # The folders of src form a one-way stack: each includes only the folders its
 # row below names, and nothing outside src/platform includes X11 or xcb
 # headers, directly or through a header of src/platform, or links their
-# libraries. Prints each include and link that breaks the stack, then each
-# folder's includes of the others.
+# libraries; nor does src/platform/system, which storage stands on. Only
+# src/platform asks which system it runs on: no other file tests a macro of
+# the operating system (Q_OS_*, _WIN32, __linux__, ...), since the build
+# picks each system's files there. Prints each include, link and test that
+# breaks the stack, then each folder's includes of the others.
 # Usage: check_folder_stack.sh SRC_FOLDER TARGETS_FILE
 # TARGETS_FILE describes the build's targets of SRC_FOLDER, one line each of
 # "target<TAB>source<TAB>path" and "target<TAB>links<TAB>item" (written by
@@ -12,30 +15,47 @@ set -euo pipefail
 src=$(cd "$1" && pwd)
 targets_file=$2
 
-# Each folder and the folders below it that it may include. The pure folders
-# at the bottom and the platform layer include nothing of ours; the
-# subsystems stand on the window and never include each other; app, on top,
-# builds and wires them all.
+# Each folder and the folders below it that it may include. At the bottom,
+# platform/system, the part of the platform that asks the system about files
+# and folders, includes nothing of ours; storage stands on it alone, and the
+# rest of the platform on it; layout includes nothing of ours. The subsystems
+# stand on the window and never include each other; app, on top, builds and
+# wires them all. A folder of src is the deepest one named here that holds
+# the file.
 stack='
-app      commands picture window platform layout storage
-commands window platform layout storage
-picture  window platform layout storage
-window   platform layout storage
-platform
+app             commands picture window platform platform/system layout storage
+commands        window platform platform/system layout storage
+picture         window platform platform/system layout storage
+window          platform platform/system layout storage
+platform        platform/system
 layout
-storage
+storage         platform/system
+platform/system
 '
 
-# The folders of src that hold code.
+# The folders of src that hold code, each as a path in src.
 code_folders=$(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) |
-    sed -E "s|^$src/([^/]+)/.*|\1|" | sort -u)
+    sed -E "s|^$src/(.*)/[^/]*$|\1|" | sort -u)
 
 includes=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' \
     '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' "$src" |
     sed -E "s|^$src/||; s|^([^:]+):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*([<\"])([^>\"]+)([>\"]).*|\1\t\2\t\3\4\5|")
 
+# Each preprocessor test of a macro that names an operating system or its
+# family, as "path<TAB>line<TAB>directive".
+os_macro='Q_OS_[A-Z0-9_]+|_?_?WIN(32|64)(__)?|__linux(__)?|linux|__gnu_linux__|__unix(__)?|unix'
+os_macro+='|__APPLE__|__MACH__|__CYGWIN__|__MINGW(32|64)__|__(Free|Net|Open)BSD__|__ANDROID__|__sun'
+os_tests=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' \
+    "^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif|elifdef|elifndef)\b.*\b($os_macro)\b" "$src" |
+    sed -E "s|^$src/([^:]+):([0-9]+):[[:space:]]*(.*)|\1\t\2\t\3|" || true)
+
 stack=$stack code_folders=$code_folders src=$src/ awk -F'\t' '
-function folder_of(path) { return substr(path, 1, index(path, "/") - 1) }
+# The folder of the stack that holds a file given as a path in src.
+function folder_of(path,    f) {
+    for (f in nested) if (index(path, f "/") == 1) return f
+    return substr(path, 1, index(path, "/") - 1)
+}
+function in_platform(folder) { return folder == "platform" || index(folder, "platform/") == 1 }
 function directory_of(path) { sub(/\/[^\/]*$/, "", path); return path }
 # The included file as a path in src: includes name it from src, or from the
 # folder of the including file when they name no folder or climb out of it.
@@ -75,6 +95,7 @@ BEGIN {
         m = split(rows[i], cells, " ")
         if (m == 0) continue
         known[cells[1]] = 1
+        if (index(cells[1], "/")) nested[cells[1]] = 1
         below[cells[1]] = ""
         for (j = 2; j <= m; j++) {
             allowed[cells[1], cells[j]] = 1
@@ -83,8 +104,9 @@ BEGIN {
     }
     n = split(ENVIRON["code_folders"], folders, "\n")
     for (i = 1; i <= n; i++) {
-        is_folder[folders[i]] = 1
-        if (!(folders[i] in known)) complain("src/" folders[i] " holds code but has no row in the stack")
+        folder = folder_of(folders[i] "/")
+        is_folder[folder] = 1
+        if (!(folder in known)) complain("src/" folder " holds code but has no row in the stack")
     }
 }
 FILENAME == ARGV[1] {
@@ -93,7 +115,10 @@ FILENAME == ARGV[1] {
     here = folder_of(file)
     if (x_header(name)) {
         direct_x[file] = spelled
-        if (here != "platform") complain("src/" file ":" line ": #include " spelled ": only src/platform includes X11 and xcb")
+        if (here == "platform/system")
+            complain("src/" file ":" line ": #include " spelled ": src/platform/system, which storage stands on, includes no X11 or xcb")
+        else if (here != "platform")
+            complain("src/" file ":" line ": #include " spelled ": only src/platform includes X11 and xcb")
         next
     }
     target = resolve(file, name)
@@ -109,11 +134,16 @@ FILENAME == ARGV[1] {
         complain("src/" file ":" line ": #include " spelled ": " here " may include" (below[here] == "" ? " nothing of ours" : below[here]))
     next
 }
+FILENAME == ARGV[3] {
+    if ($1 != "" && !in_platform(folder_of($1)))
+        complain("src/" $1 ":" $2 ": " $3 ": only src/platform asks which system it runs on")
+    next
+}
 FILENAME == ARGV[2] {
     if (!($1 in targets)) { targets[$1] = 1; target_count++ }
     if ($2 == "source" && index($3, src) == 1) {
         folder = folder_of(substr($3, length(src) + 1))
-        if (folder == "platform") built_from_platform[$1] = 1
+        if (in_platform(folder)) built_from_platform[$1] = 1
         else if (!(($1, folder) in built_from)) {
             built_from[$1, folder] = 1
             built_above[$1] = built_above[$1] " src/" folder
@@ -134,7 +164,7 @@ END {
         if (folder_of(file) == "platform") continue
         for (i = 1; i <= include_count[file]; i++) {
             target = include_of[file, i]
-            if (folder_of(target) != "platform") continue
+            if (!in_platform(folder_of(target))) continue
             got = brings_x(target)
             if (got != "")
                 complain("src/" file ":" include_line[file, i] ": #include " include_spelled[file, i] \
@@ -158,4 +188,4 @@ END {
     close("sort -k2")
     exit broken
 }
-' <(printf '%s\n' "$includes") "$targets_file"
+' <(printf '%s\n' "$includes") "$targets_file" <(printf '%s\n' "$os_tests")

@@ -1,5 +1,7 @@
 #include "storage/appfiles.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,9 +73,7 @@ void TestAppFiles::folderThatTakesAFile() {
 void TestAppFiles::folderThatRefusesAFile() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    QFile plainFile(root.filePath(QStringLiteral("file")));
-    QVERIFY(plainFile.open(QIODevice::WriteOnly));
-    plainFile.close();
+    QVERIFY(TestFiles::write(root.filePath(QStringLiteral("file")), {}));
     const QString program = root.filePath(QStringLiteral("file/program"));
     const QString user = root.filePath(QStringLiteral("data/vlpad"));
     const AppFiles files = AppFiles::choose(program, user);

@@ -1,5 +1,7 @@
 #include "storage/fileversion.h"
 
+#include "testfiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,20 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 using Change = FileVersion::Change;
 
 namespace {
-
-void write(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The file's modification time, to the millisecond, as a network folder
-// with coarse times would leave it.
-void setModified(const QString &path, const QDateTime &time) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-}
 
 using Step = std::function<void(const QString &path)>;
 
@@ -46,12 +34,14 @@ void TestFileVersion::changeOnDisk_data() {
     const auto none = [](const QString &) {};
     QTest::newRow("untouched") << true << Step(none) << Change::None;
     QTest::newRow("the same bytes written again")
-        << true << Step([](const QString &p) { write(p, "first"); }) << Change::None;
-    QTest::newRow("another size") << true << Step([](const QString &p) { write(p, "longer text"); })
-                                  << Change::Changed;
+        << true << Step([](const QString &p) { QVERIFY(TestFiles::write(p, "first")); })
+        << Change::None;
+    QTest::newRow("another size") << true << Step([](const QString &p) {
+        QVERIFY(TestFiles::write(p, "longer text"));
+    }) << Change::Changed;
     QTest::newRow("the same size and time, other bytes") << true << Step([past](const QString &p) {
-        write(p, "FIRST");
-        setModified(p, past);
+        QVERIFY(TestFiles::write(p, "FIRST"));
+        QVERIFY(TestFiles::setModified(p, past));
     }) << Change::Changed;
     QTest::newRow("deleted: nothing to write over")
         << true << Step([](const QString &p) { QFile::remove(p); }) << Change::None;
@@ -63,7 +53,8 @@ void TestFileVersion::changeOnDisk_data() {
         << true << Step([](const QString &p) { QFile::resize(p, qint64(1) << 30); })
         << Change::Unreadable;
     QTest::newRow("none at first, one made")
-        << false << Step([](const QString &p) { write(p, "made"); }) << Change::Changed;
+        << false << Step([](const QString &p) { QVERIFY(TestFiles::write(p, "made")); })
+        << Change::Changed;
     QTest::newRow("none at first, none now") << false << Step(none) << Change::None;
 }
 
@@ -77,8 +68,8 @@ void TestFileVersion::changeOnDisk() {
     const QString path = dir.filePath(u"_vl.txt"_s);
     const QDateTime past = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
     if (fileAtFirst) {
-        write(path, "first");
-        setModified(path, past);
+        QVERIFY(TestFiles::write(path, "first"));
+        QVERIFY(TestFiles::setModified(path, past));
     }
     const qint64 sizeLimit = 1 << 20;
     const std::optional<FileVersion> known = FileVersion::read(path, sizeLimit);
@@ -93,11 +84,11 @@ void TestFileVersion::changeOnDisk() {
 void TestFileVersion::stampTellsAWrite() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    write(path, "mine");
+    QVERIFY(TestFiles::write(path, "mine"));
     const FileVersion mine(FileStamp::of(path), "mine");
     QVERIFY(!mine.stampDiffers(path));
     QVERIFY(mine.sameBytes(*FileVersion::read(path, 1 << 20)));
-    write(path, "their");
+    QVERIFY(TestFiles::write(path, "their"));
     QVERIFY(mine.stampDiffers(path));
     QVERIFY(!mine.sameBytes(*FileVersion::read(path, 1 << 20)));
 }

@@ -1,4 +1,5 @@
 #include "storage/atomicwrite.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,20 +29,8 @@ bool runningAsRoot() {
     return geteuid() == 0;
 }
 
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-ino_t inodeOf(const QString &path) {
-    struct stat st {};
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
-mode_t modeOf(const QString &path) {
-    struct stat st {};
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using TestFiles::inodeOf;
+using TestFiles::modeOf;
 
 class LockedFolder {
 public:
@@ -77,10 +66,7 @@ public:
     // A file of the user's own, mode 0640, or one the user cannot write.
     void putFile(const QString &name, const QByteArray &bytes, bool userWritable) {
         const QByteArray file = QFile::encodeName(path(name));
-        QFile out(path(name));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(bytes), bytes.size());
-        out.close();
+        QVERIFY(TestFiles::write(path(name), bytes));
         QCOMPARE(chmod(file.constData(), userWritable ? 0640 : 0444), 0);
         if (runningAsRoot() && userWritable)
             QCOMPARE(chown(file.constData(), nobody, nobody), 0);
@@ -165,13 +151,10 @@ private slots:
 void TestLockedFolder::writableFolderStillReplacesTheFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("old");
-    out.close();
+    QVERIFY(TestFiles::write(path, "old"));
     const ino_t before = inodeOf(path);
     QCOMPARE(writeFileAtomically(path, "new").failure, QString());
-    QCOMPARE(readAll(path), "new"_ba);
+    QCOMPARE(TestFiles::read(path), "new"_ba);
     QVERIFY(inodeOf(path) != before);
 }
 
@@ -195,7 +178,7 @@ void TestLockedFolder::userFileIsWrittenInPlace() {
     const ino_t inode = inodeOf(target);
 
     QCOMPARE(writeAsUser(folder.path(name), "new").failure, QString());
-    QCOMPARE(readAll(target), "new"_ba); // cut to its new length
+    QCOMPARE(TestFiles::read(target), "new"_ba); // cut to its new length
     QCOMPARE(inodeOf(target), inode);
     QCOMPARE(modeOf(target), mode_t(0640));
     QCOMPARE(QFileInfo(folder.path(name)).isSymLink(), link);
@@ -218,7 +201,7 @@ void TestLockedFolder::fileThatCannotBeWrittenEitherWaySaysWhy() {
 
     const QString reason = writeAsUser(folder.path(u"_vl.txt"_s), "new").failure;
     QVERIFY2(!reason.isEmpty() && reason != u"the child failed"_s, qPrintable(reason));
-    QCOMPARE(readAll(folder.path(u"_vl.txt"_s)), exists ? "old"_ba : QByteArray());
+    QCOMPARE(TestFiles::read(folder.path(u"_vl.txt"_s)), exists ? "old"_ba : QByteArray());
     QCOMPARE(folder.entries(), entries);
 }
 
@@ -245,7 +228,7 @@ void TestLockedFolder::inPlaceWriteWithoutRoomKeepsTheFile() {
         writeAsUser(folder.path(u"_vl.txt"_s), QByteArray(150000, 'n'), smallDisk ? 0 : 65536);
     QCOMPARE(result.failure, smallDisk ? u"No space left on device"_s : u"File too large"_s);
     QVERIFY(!result.leftIncomplete);
-    QCOMPARE(readAll(folder.path(u"_vl.txt"_s)), old);
+    QCOMPARE(TestFiles::read(folder.path(u"_vl.txt"_s)), old);
     QCOMPARE(folder.entries(), entries);
 }
 
@@ -274,7 +257,7 @@ void TestLockedFolder::inPlaceWriteCutShortSaysTheFileIsIncomplete() {
         writeAsUser(folder.path(u"_vl.txt"_s), QByteArray(100000, 'n'), smallDisk ? 0 : 65536);
     QCOMPARE(result.failure, smallDisk ? u"No space left on device"_s : u"File too large"_s);
     QVERIFY(result.leftIncomplete);
-    const QByteArray now = readAll(folder.path(u"_vl.txt"_s));
+    const QByteArray now = TestFiles::read(folder.path(u"_vl.txt"_s));
     QCOMPARE(now.size(), 100000);
     QVERIFY(now.startsWith(QByteArray(4096, 'n')));
     QVERIFY(now != QByteArray(100000, 'n'));

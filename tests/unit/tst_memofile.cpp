@@ -2,6 +2,7 @@
 
 #include "storage/memocodec.h"
 #include "storage/memolimits.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,6 @@
 #endif
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestMemoFile : public QObject {
     Q_OBJECT
@@ -81,19 +67,19 @@ void TestMemoFile::saveThenLoadKeepsEveryByte() {
     QFETCH(QString, memo);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    writeAll(path, original);
+    QVERIFY(TestFiles::write(path, original));
     const MemoFile::Loaded loaded = MemoFile::load(path);
     QCOMPARE(loaded.text, memo);
     QCOMPARE(MemoFile::save(path, loaded.text, loaded.twinForms).failure, QString());
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(TestFiles::read(path), original);
 }
 
 void TestMemoFile::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    writeAll(path, QByteArray(1000, 'x'));
+    QVERIFY(TestFiles::write(path, QByteArray(1000, 'x')));
     QCOMPARE(MemoFile::save(path, u"ab"_s).failure, QString());
-    QCOMPARE(readAll(path), "ab"_ba);
+    QCOMPARE(TestFiles::read(path), "ab"_ba);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"_vl.txt"_s});
 }
 
@@ -143,7 +129,7 @@ void TestMemoFile::loadRefusesWhatTheEditorCannotHold() {
     QFETCH(QString, failure);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    writeAll(path, bytes);
+    QVERIFY(TestFiles::write(path, bytes));
     if (sparseSize > 0)
         QVERIFY(QFile::resize(path, sparseSize));
     const MemoFile::Loaded loaded = MemoFile::load(path);
@@ -175,11 +161,11 @@ void TestMemoFile::saveRefusesWhatLoadWouldRefuse() {
     QFETCH(QString, failure);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    writeAll(path, "old"_ba);
+    QVERIFY(TestFiles::write(path, "old"_ba));
     const FileWrite result = MemoFile::save(path, memo);
     QCOMPARE(result.failure, failure);
     QVERIFY(!result.leftIncomplete);
-    QCOMPARE(readAll(path), "old"_ba);
+    QCOMPARE(TestFiles::read(path), "old"_ba);
 }
 
 #ifdef Q_OS_UNIX
@@ -187,17 +173,17 @@ void TestMemoFile::symlinkKeepsItsLink() {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"real.txt"_s);
     const QString link = dir.filePath(u"_vl.txt"_s);
-    writeAll(target, "old"_ba);
+    QVERIFY(TestFiles::write(target, "old"_ba));
     QVERIFY(QFile::link(target, link));
     QCOMPARE(MemoFile::save(link, u"new"_s).failure, QString());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readAll(target), "new"_ba);
+    QCOMPARE(TestFiles::read(target), "new"_ba);
 }
 
 void TestMemoFile::permissionsAreKept() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
-    writeAll(path, "old"_ba);
+    QVERIFY(TestFiles::write(path, "old"_ba));
     const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(path, shared));
     QCOMPARE(MemoFile::save(path, u"new"_s).failure, QString());
@@ -208,7 +194,7 @@ void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"_vl.txt"_s);
     const QByteArray old(100000, 'o');
-    writeAll(path, old);
+    QVERIFY(TestFiles::write(path, old));
     // As on a full disk: the first write is cut short without an error.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -219,7 +205,7 @@ void TestMemoFile::shortWriteKeepsOldFileAndSaysWhy() {
     const QString reason = MemoFile::save(path, QString(150000, u'n')).failure;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     QCOMPARE(reason, u"File too large"_s);
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(TestFiles::read(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"_vl.txt"_s});
 }
 

@@ -1,5 +1,7 @@
 #include "commands/recoverywriter.h"
+#include "platform/system/userplaces.h"
 #include "storage/recoveryfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@ private slots:
     void roundTrip();
 #ifdef Q_OS_UNIX
     void copiesArePrivateWhateverTheUmask();
+    void linkInTheFoldersPlaceIsRefused();
 #endif
 #ifdef Q_OS_WIN
     void copiesArePrivateToTheUser();
@@ -44,11 +47,7 @@ private slots:
 namespace {
 
 #ifdef Q_OS_UNIX
-mode_t modeOf(const QString &path) {
-    struct stat st = {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
+using TestFiles::modeOf;
 #endif
 
 #ifdef Q_OS_WIN
@@ -119,7 +118,7 @@ void TestRecoveryFile::folder_data() {
 void TestRecoveryFile::folder() {
     QFETCH(QString, xdgStateHome);
     QFETCH(QString, folder);
-    QCOMPARE(RecoveryFile::folder(xdgStateHome, u"/home/u"_s), folder);
+    QCOMPARE(RecoveryFile::folder(UserPlaces::xdgStateHome(xdgStateHome, u"/home/u"_s)), folder);
 }
 
 void TestRecoveryFile::namesTellMemoFilesApart() {
@@ -189,6 +188,21 @@ void TestRecoveryFile::copiesArePrivateWhateverTheUmask() {
         QCOMPARE(modeOf(QFileInfo(copy).path()), mode_t(0700));
     }
 }
+
+// A symbolic link in the copies' folder's place is no folder of the user's
+// own: no copy goes through it into a folder that others may read, and that
+// folder is left as it is.
+void TestRecoveryFile::linkInTheFoldersPlaceIsRefused() {
+    QTemporaryDir dir;
+    const QString open = dir.filePath(u"open"_s);
+    QVERIFY(QDir().mkdir(open));
+    QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString folder = dir.filePath(u"vlpad"_s);
+    QVERIFY(QFile::link(open, folder));
+    QVERIFY(!RecoveryFile::write(folder + u"/copy"_s, u"secret"_s).isEmpty());
+    QCOMPARE(QDir(open).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(modeOf(open), mode_t(0777));
+}
 #endif
 
 #ifdef Q_OS_WIN
@@ -235,9 +249,7 @@ void TestRecoveryFile::unreadableCopies() {
     if (folder) {
         QVERIFY(QDir().mkdir(path));
     } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(TestFiles::write(path, bytes));
     }
     const RecoveryFile::Read read = RecoveryFile::read(path);
     QVERIFY(read.exists);
@@ -255,18 +267,13 @@ void TestRecoveryFile::unreadableCopiesAreSetAside() {
     const QString path = dir.filePath(u"copy"_s);
     QStringList kept;
     for (const QByteArray &bytes : {"first"_ba, "second"_ba}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(TestFiles::write(path, bytes));
         kept.append(RecoveryFile::setAside(path));
         QVERIFY(!QFile::exists(path));
     }
     // A second one set aside never takes the place of the first.
     QCOMPARE(kept, QStringList({path + u".unreadable"_s, path + u".unreadable-2"_s}));
-    QFile first(kept[0]);
-    QVERIFY(first.open(QIODevice::ReadOnly));
-    QCOMPARE(first.readAll(), "first"_ba);
+    QCOMPARE(TestFiles::read(kept[0]), "first"_ba);
     QCOMPARE(RecoveryFile::setAside(dir.filePath(u"none"_s)), QString());
 }
 
@@ -283,10 +290,7 @@ void TestRecoveryFile::putOffCopiesComeBackOneAtATime() {
         putOff.append(RecoveryFile::putOff(path));
         QVERIFY(!QFile::exists(path));
         // A run before the next one.
-        QFile file(putOff.last());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(now.addSecs(putOff.size() * 60 - 600),
-                                 QFileDevice::FileModificationTime));
+        QVERIFY(TestFiles::setModified(putOff.last(), now.addSecs(putOff.size() * 60 - 600)));
     }
     QCOMPARE(putOff, QStringList({path + u".later"_s, path + u".later-2"_s}));
     QCOMPARE(RecoveryFile::write(dir.filePath(u"COPY"_s), u"another memo's"_s), QString());

@@ -1,5 +1,7 @@
 #include "storage/storedsettings.h"
 
+#include "testfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -21,17 +23,13 @@ namespace {
 // Reads a settings file whole, or "<missing>"; with '\n' line ends, which
 // Qt writes as CR LF on Windows.
 QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().replace("\r\n", "\n")
-                                          : QByteArray("<missing>");
+    return TestFiles::read(path, "<missing>").replace("\r\n", "\n");
 }
 
 // Puts ini into KWR.conf in dir and gives its path.
 QString settingsFile(const QTemporaryDir &dir, const QByteArray &ini) {
     const QString path = dir.filePath(QStringLiteral("KWR.conf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(ini);
+    TestFiles::write(path, ini);
     return path;
 }
 
@@ -257,11 +255,8 @@ void TestStoredSettings::linkIsWrittenThrough() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"dotfiles"_s));
     const QString targetPath = dir.filePath(u"dotfiles/KWR.conf"_s);
-    if (target != "<missing>") {
-        QFile file(targetPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(target);
-    }
+    if (target != "<missing>")
+        QVERIFY(TestFiles::write(targetPath, target));
     const QString path = dir.filePath(u"KWR.conf"_s);
     QVERIFY(QFile::link(targetPath, path));
 

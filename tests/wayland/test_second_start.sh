@@ -8,21 +8,7 @@ start_compositor
 start_app
 first_pid=$app_pid
 
-# Starts a second copy, answers its notice and waits for it to end.
-second_start() { # second_start WHAT
-    "$app_dir/vlpad" >"$work/second.log" 2>&1 &
-    app_pid=$!
-    answer_box Vellon "既に起動されています" Return
-    wait_app_exit
-    expect_eq "$app_status" 0 "$1: the second copy's exit status"
-    app_pid=$first_pid
-    app_running || fail "$1: the first copy ended"
-}
-
-press Away
-wait_hidden Away
-second_start "hidden"
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 wait_until 5 corner_window_unmapped || fail "the corner is still watched with the window shown"
 wait_until 5 window_active || fail "the window came back without the keyboard"
 person type "back"

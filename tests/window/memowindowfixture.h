@@ -3,6 +3,7 @@
 #include "app/memopad.h"
 #include "platform/qtclipboardtransport.h"
 #include "scriptedprompts.h"
+#include "testfiles.h"
 #include "window/cornerwatch.h"
 
 #include <QFile>
@@ -45,14 +46,9 @@ struct MemoWindowFixture {
     CornerWatch &cornerWatch() { return pad->cornerWatch(); }
 
     void writeFile(const QString &path, const QByteArray &bytes) const {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
+        TestFiles::write(path, bytes);
     }
-    QByteArray readFile(const QString &path) const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray readFile(const QString &path) const { return TestFiles::read(path, "<missing>"); }
     void storeSettings(const QByteArray &ini) const {
         QDir().mkpath(QFileInfo(settingsPath).path());
         writeFile(settingsPath, ini);

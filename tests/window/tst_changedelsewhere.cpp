@@ -38,12 +38,9 @@ enum class Change { InPlace, Rename, DeleteAndCreate };
 
 void changeFile(const QString &path, const QByteArray &bytes, Change how) {
     switch (how) {
-    case Change::InPlace: {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
+    case Change::InPlace:
+        QVERIFY(TestFiles::write(path, bytes));
         break;
-    }
     case Change::Rename: {
         // As a sync tool brings another computer's version: a new file
         // renamed over the old one.
@@ -57,20 +54,15 @@ void changeFile(const QString &path, const QByteArray &bytes, Change how) {
         QVERIFY(QFile::remove(path));
         // The deletion is seen on its own before the new file comes.
         QTest::qWait(300);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(TestFiles::write(path, bytes));
         break;
     }
     }
 }
 
-// The file's modification time, to the millisecond.
+// The file's modification time, in whole seconds.
 void setModified(const QString &path, const QDateTime &time) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(
-        file.setFileTime(time.addMSecs(-time.time().msec()), QFileDevice::FileModificationTime));
+    QVERIFY(TestFiles::setModified(path, time.addMSecs(-time.time().msec())));
 }
 
 QPlainTextEdit *mainMemo(MemoWindow &w) {

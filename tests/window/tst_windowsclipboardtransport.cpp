@@ -1,5 +1,5 @@
 #include "picture/clipboardpicture.h"
-#include "platform/windowsclipboardtransport.h"
+#include "platform/clipboardtransport_win.h"
 
 #include <QCoreApplication>
 #include <QProcess>

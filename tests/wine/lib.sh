@@ -18,6 +18,7 @@ export WINEPREFIX="$VLPAD_WINDOWS_BUILD_DIR/wineprefix-desktop" WINEDEBUG=-all
 export LANG=ja_JP.UTF-8
 # Unpacked into a folder whose name has a space and Japanese in it.
 app_dir="$work/メモ 帳/vlpad"
+app_command=("$wine64" "$app_dir/vlpad.exe")
 memo_file="$app_dir/_vl.txt"
 picture_file="$app_dir/_vl.bmp"
 unset settings_file
@@ -53,7 +54,8 @@ cleanup() {
 }
 
 # The user's settings in Wine's registry and the recovery copies' folder
-# (%LOCALAPPDATA%\vlpad) start empty.
+# (%LOCALAPPDATA%\vlpad, where Wine's programs keep their state) start
+# empty.
 settings_key='HKCU\Software\KWR\vl'
 local_app_data="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local"
 recovery_dir="$local_app_data/vlpad"
@@ -102,12 +104,6 @@ eval "x11_$(declare -f click_client)"
 click_client() {
     [ -n "${window:-}" ] || window=$(memo_window)
     x11_click_client "$@"
-}
-
-start_app() {
-    "$wine64" "$app_dir/vlpad.exe" >"$work/vlpad.log" 2>&1 &
-    app_pid=$!
-    await_window
 }
 
 # The probe names its files by the box's Windows handle, which X does not

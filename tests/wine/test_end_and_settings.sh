@@ -40,14 +40,12 @@ wait_until 5 box_closed "$id" || fail "the window manager's close did not close 
 wait_until 5 window_mapped || fail "the window did not come back after End's question was closed"
 holds_for "$reaction_ms" "the memo pad after End's question was closed" app_running
 expect_eq "$(cat "$memo_file")" "oldX" "memo file after End's question was backed out of"
-copy_text() { iconv -f UTF-16 -t UTF-8 "$recovery_dir"/* 2>/dev/null; }
-copy_holds() { [ "$(copy_text)" = "$1" ]; }
-wait_until 10 copy_holds oldXY ||
-    fail "the recovery copy after End's question was backed out of: $(copy_text)"
+wait_until 10 recovery_holds oldXY ||
+    fail "the recovery copy after End's question was backed out of: $(recovery_text)"
 press End
 answer_box Vellon "$question" alt+n
 wait_app_exit
-[ -z "$(ls -A "$recovery_dir")" ] || fail "the recovery copy is still there after End answered No"
+no_recovery_copy || fail "the recovery copy is still there after End answered No"
 expect_eq "$(cat "$memo_file")" "oldX" "memo after End answered No"
 expect_eq "$(stored_setting size)" "REG_SZ 2" "the size step after End answered No"
 expect_eq "$(stored_setting font)" "REG_SZ 14" "the font size after End answered No"

@@ -11,42 +11,26 @@ start_app
 first_pid=$app_pid
 before=$(ls -l --time-style=full-iso "$app_dir" | md5sum)
 
-# Starts a second copy, answers its notice and waits for it to end.
-second_start() {
-    "$wine64" "$app_dir/vlpad.exe" >"$work/second.log" 2>&1 &
-    app_pid=$!
-    answer_box Vellon "既に起動されています" Return
-    wait_app_exit
-    app_pid=$first_pid
-}
-
-second_start
+second_start "shown"
 expect_eq "$(ls -l --time-style=full-iso "$app_dir" | md5sum)" "$before" "the program's folder"
 [ -z "$(stored_setting size)" ] || fail "the second copy stored the settings"
-app_running || fail "the first copy ended"
 
 xdotool mousemove 600 400
-press Away
-wait_hidden Away
-second_start
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 start_app
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
+second_start_brings_back "after a killed copy"
 
 # Killed with unsaved text, and the Wine server ended too, as a reboot ends
 # Windows: Wine then gives the next process the ids it gave before. The next
 # start starts, offers the text and can be brought back in turn.
 click_client 120 60
 paste_text 'unsaved '
-wait_until 10 bash -c "[ -n \"\$(ls -A '$recovery_dir' 2>/dev/null)\" ]" || fail "no recovery copy after typing"
+wait_until 10 recovery_kept || fail "no recovery copy after typing"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 wineserver -k
@@ -55,7 +39,4 @@ start_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Return # はい
 wait_until 5 window_mapped || fail "the window is not shown after the question"
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after the Wine server ended"
+second_start_brings_back "after the Wine server ended"

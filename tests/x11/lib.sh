@@ -25,6 +25,8 @@ unset QT_QPA_PLATFORM
 settings_file="$XDG_CONFIG_HOME/KWR.conf"
 memo_file="$app_dir/_vl.txt"
 picture_file="$app_dir/_vl.bmp"
+# The recovery copies' folder, the user's state folder's.
+recovery_dir="$HOME/.local/state/vlpad"
 # A message box's text cannot be read from outside on X11: a probe that Qt
 # loads into the program writes each box down as it is shown (boxtextprobe.cpp).
 box_texts="$work/boxes"
@@ -184,10 +186,13 @@ await_window() {
     wait_until 5 window_or_box_active || fail "the memo window did not take the keyboard"
 }
 
+# The command that starts the memo pad.
+app_command=("$app_dir/vlpad")
+
 # Starts the memo pad without waiting for its window: a start that asks a
 # question first (a recovery copy left behind) hides the window for it.
 launch_app() {
-    "$app_dir/vlpad" >"$work/vlpad.log" 2>&1 &
+    "${app_command[@]}" >"$work/vlpad.log" 2>&1 &
     app_pid=$!
 }
 
@@ -197,6 +202,36 @@ start_app() {
 }
 
 app_running() { kill -0 "$app_pid" 2>/dev/null; }
+
+# While the copy first_pid runs: starts a second copy, answers its notice,
+# waits for it to end with status 0, and checks that the first one runs on
+# (WHAT says when).
+second_start() { # second_start WHAT
+    "${app_command[@]}" >"$work/second.log" 2>&1 &
+    app_pid=$!
+    answer_box Vellon "既に起動されています" Return
+    wait_app_exit
+    expect_eq "$app_status" 0 "$1: the second copy's exit status"
+    app_pid=$first_pid
+    app_running || fail "$1: the first copy ended"
+}
+
+# Hides the window with Away and has a second start bring it back (WHAT
+# says when).
+second_start_brings_back() { # second_start_brings_back WHAT
+    press Away
+    wait_hidden Away
+    second_start "$1"
+    wait_until 5 window_mapped || fail "$1: a second start did not bring the hidden window back"
+}
+
+# The recovery copy of the unsaved text: its file, its text ($(...) drops
+# the memo's last line break), whether it holds TEXT, whether there is one.
+recovery_copy() { ls -d "$recovery_dir"/* 2>/dev/null | first_line; }
+recovery_text() { iconv -f UTF-16 -t UTF-8 "$(recovery_copy)" 2>/dev/null; }
+recovery_holds() { [ "$(recovery_text)" = "$1" ]; } # recovery_holds TEXT
+recovery_kept() { [ -n "$(ls -A "$recovery_dir" 2>/dev/null)" ]; }
+no_recovery_copy() { ! recovery_kept; }
 
 # Waits for the memo pad to end; its exit status is then in app_status.
 wait_app_exit() {

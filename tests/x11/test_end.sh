@@ -7,9 +7,6 @@ source "$(dirname "$0")/lib.sh"
 install_app
 printf 'old' >"$memo_file"
 question="テキストを保存しますか？"
-state_dir="$HOME/.local/state/vlpad"
-copy_text() { iconv -f UTF-16 -t UTF-8 "$state_dir"/* 2>/dev/null; }
-copy_holds() { [ "$(copy_text)" = "$1" ]; }
 
 start_app
 xdotool key ctrl+End
@@ -26,14 +23,14 @@ rm "$settings_file"
 start_app
 xdotool key ctrl+End
 xdotool type --delay 20 'Y'
-wait_until 10 copy_holds "oldXY" || fail "no recovery copy of the typed text: $(copy_text)"
+wait_until 10 recovery_holds "oldXY" || fail "no recovery copy of the typed text: $(recovery_text)"
 press End
 answer_box Vellon "$question" Escape
 wait_until 5 window_active || fail "the window did not come back with the keyboard after Escape"
 holds_for "$reaction_ms" "the memo pad after Escape in End's question" app_running
 xdotool type --delay 20 'Z'
 wait_memo "oldXYZ" "typing after Escape in End's question"
-wait_until 10 copy_holds "oldXYZ" || fail "the recovery copy after Escape: $(copy_text)"
+wait_until 10 recovery_holds "oldXYZ" || fail "the recovery copy after Escape: $(recovery_text)"
 expect_eq "$(cat "$memo_file")" "oldX" "memo file after Escape in End's question"
 [ ! -e "$settings_file" ] || fail "settings stored after Escape in End's question"
 press End
@@ -41,4 +38,4 @@ answer_box Vellon "$question" alt+n
 wait_app_exit
 expect_eq "$(cat "$memo_file")" "oldX" "memo after End answered No"
 [ -f "$settings_file" ] || fail "settings not stored after End answered No"
-[ -z "$(ls -A "$state_dir")" ] || fail "the recovery copy is still there after End answered No"
+no_recovery_copy || fail "the recovery copy is still there after End answered No"

@@ -168,11 +168,11 @@ kill -TERM "$app_pid"
 wait_app_exit
 expect_eq "$app_status" 0 "TERM during the question: exit status"
 expect_eq "$(cat "$memo_file")" "changed elsewhere" "TERM during the question: the memo file"
-expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "first typed" \
+expect_eq "$(recovery_text)" "first typed" \
     "TERM during the question: the recovery copy"
 
 # A folder in the file's place: reported as at start, and Save refuses.
-rm -r "$HOME/.local/state/vlpad"
+rm -r "$recovery_dir"
 printf 'first' >"$memo_file"
 start_app
 rm "$memo_file"

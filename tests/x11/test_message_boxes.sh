@@ -32,11 +32,9 @@ press Save
 wait_until 5 bash -c "grep -q '^typed on disk$' '$memo_file'" ||
     fail "a closed clearing question cleared the memo: $(file_bytes "$memo_file")"
 
-state_dir="$HOME/.local/state/vlpad"
-copy_holds() { [ "$(iconv -f UTF-16 -t UTF-8 "$state_dir"/* 2>/dev/null)" = "$1" ]; }
 xdotool key ctrl+Home
 xdotool type --delay 10 'more '
-wait_until 10 copy_holds "more typed on disk" || fail "no recovery copy of the typed text"
+wait_until 10 recovery_holds "more typed on disk" || fail "no recovery copy of the typed text"
 press End
 box=$(expect_box Vellon "テキストを保存しますか？")
 expect_close_button_only "$box" "End's question"
@@ -44,7 +42,7 @@ wmctrl -i -c "$box"
 wait_until 5 window_mapped || fail "the window did not come back after End's question was closed"
 holds_for "$reaction_ms" "the memo pad after End's question was closed" app_running
 wait_memo "more typed on disk" "the memo after End's question was closed"
-copy_holds "more typed on disk" || fail "the recovery copy after End's question was closed"
+recovery_holds "more typed on disk" || fail "the recovery copy after End's question was closed"
 expect_eq "$(cat "$memo_file")" "typed on disk" "memo file after End's question was closed"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true

@@ -7,20 +7,14 @@
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'on disk\r\n' >"$memo_file"
-state_dir="$HOME/.local/state/vlpad"
-
-copy_file() { ls -d "$state_dir"/* 2>/dev/null | first_line; }
-# The copy's text; $(...) drops the memo's last line break.
-copy_text() { iconv -f UTF-16 -t UTF-8 "$(copy_file)" 2>/dev/null; }
-copy_holds() { [ "$(copy_text)" = "$1" ]; }
 
 umask 000
 start_app
 xdotool type --delay 20 'typed '
-wait_until 10 copy_holds 'typed on disk' || fail "no recovery copy after typing: $(copy_text)"
-expect_eq "$(stat -c %a "$state_dir")" 700 "the state folder's mode"
-expect_eq "$(stat -c %a "$(copy_file)")" 600 "the recovery copy's mode"
-expect_eq "$(basename "$(copy_file)")" "$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$memo_file")" \
+wait_until 10 recovery_holds 'typed on disk' || fail "no recovery copy after typing: $(recovery_text)"
+expect_eq "$(stat -c %a "$recovery_dir")" 700 "the state folder's mode"
+expect_eq "$(stat -c %a "$(recovery_copy)")" 600 "the recovery copy's mode"
+expect_eq "$(basename "$(recovery_copy)")" "$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$memo_file")" \
     "the copy's name"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -34,11 +28,11 @@ expect_eq "$(cat "$memo_file")" $'on disk\r' "memo file after restoring, before 
 press Save
 wait_until 5 bash -c "[ \"\$(cat '$memo_file')\" = \$'typed on disk\r' ]" ||
     fail "Save did not write the restored text: $(file_bytes "$memo_file")"
-wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "the copy is still there after Save"
+wait_until 5 no_recovery_copy || fail "the copy is still there after Save"
 
 click_client 120 60 # into the main memo, away from Save
 xdotool type --delay 20 'x'
-wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir')\" ]" || fail "no copy after typing again"
+wait_until 10 recovery_kept || fail "no copy after typing again"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 # Escape backs out of the offer: the memo as loaded, the copy kept aside,
@@ -47,7 +41,7 @@ launch_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" Escape
 await_window
 wait_memo "typed on disk" "the memo after Escape in the offer"
-[ -n "$(ls -A "$state_dir")" ] || fail "Escape in the offer removed the copy"
+recovery_kept || fail "Escape in the offer removed the copy"
 click_client 120 60
 xdotool type --delay 20 'y'
 press Save
@@ -56,7 +50,7 @@ quit_unsaved "the run that backed out of the offer"
 launch_app
 answer_box Vellon "保存されていないテキストが残っています。復元しますか？" alt+n # いいえ
 await_window
-wait_until 5 bash -c "[ -z \"\$(ls -A '$state_dir')\" ]" || fail "No did not remove the copy"
+wait_until 5 no_recovery_copy || fail "No did not remove the copy"
 wait_memo "$(cat "$memo_file" | tr -d '\r')" "the memo after No"
 printf 'typed on disk\r\n' >"$memo_file"
 
@@ -70,5 +64,5 @@ wait_until 5 bash -c "timeout 2 xclip -selection clipboard -o 2>/dev/null | grep
     fail "the typed text did not reach the memo: $(timeout 2 xclip -selection clipboard -o 2>&1)"
 kill -TERM "$app_pid"
 wait_app_exit
-copy_holds $'typed on disk\nsignal' || fail "the copy after SIGTERM: $(copy_text)"
+recovery_holds $'typed on disk\nsignal' || fail "the copy after SIGTERM: $(recovery_text)"
 expect_eq "$(cat "$memo_file")" $'typed on disk\r' "memo file after SIGTERM"

@@ -38,8 +38,8 @@ for question in End main sub; do
             fail "$signal during the $question question: settings not stored"
         expect_eq "$(file_bytes "$memo_file")" "$before" "$signal during the $question question: memo file"
         # The memo as it was when the signal came, neither saved nor cleared.
-        expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "unsavedon disk" \
+        expect_eq "$(recovery_text)" "unsavedon disk" \
             "$signal during the $question question: the recovery copy"
-        rm -r "$HOME/.local/state/vlpad"
+        rm -r "$recovery_dir"
     done
 done

@@ -12,25 +12,12 @@ start_app
 first_pid=$app_pid
 before=$(ls -l --time-style=full-iso "$app_dir" "$XDG_CONFIG_HOME" | md5sum)
 
-# Starts a second copy, answers its notice and waits for it to end.
-second_start() {
-    "$app_dir/vlpad" >"$work/second.log" 2>&1 &
-    app_pid=$!
-    answer_box Vellon "既に起動されています" Return
-    wait_app_exit
-    app_pid=$first_pid
-}
-
-second_start
+second_start "shown"
 expect_eq "$(ls -l --time-style=full-iso "$app_dir" "$XDG_CONFIG_HOME" | md5sum)" "$before" "files"
 expect_eq "$(cat "$settings_file")" "$(printf '[vl]\nsize=3\nfont=12')" "settings"
-app_running || fail "the first copy ended"
 
 xdotool mousemove 600 400
-press Away
-wait_hidden Away
-second_start
-wait_until 5 window_mapped || fail "a second start did not bring the hidden window back"
+second_start_brings_back "hidden"
 expect_eq "$(window_position "$window")" "0 0" "place after a second start"
 wait_until 5 window_active || fail "the window came back without the keyboard"
 
@@ -40,8 +27,7 @@ wait_until 5 window_active || fail "the window came back without the keyboard"
 # after a reboot. The next start starts, offers the text and can be brought
 # back in turn.
 xdotool type --delay 20 'unsaved '
-state_dir="$HOME/.local/state/vlpad"
-wait_until 10 bash -c "[ -n \"\$(ls -A '$state_dir' 2>/dev/null)\" ]" || fail "no recovery copy after typing"
+wait_until 10 recovery_kept || fail "no recovery copy after typing"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 cp "$(command -v sleep)" "$work/vlpad"
@@ -54,7 +40,4 @@ answer_box Vellon "保存されていないテキストが残っています。�
 await_window
 grep -q 'single-instance lock' "$work/vlpad.log" && fail "the start after a kill took no lock: $(cat "$work/vlpad.log")"
 first_pid=$app_pid
-press Away
-wait_hidden Away
-second_start
-wait_until 5 window_mapped || fail "a second start did not bring back a copy started after a killed one"
+second_start_brings_back "after a killed copy"

@@ -21,7 +21,7 @@ for how in TERM INT HUP close; do
     expect_eq "$app_status" 0 "$how: exit status"
     grep -q '^size=1$' "$settings_file" || fail "$how: settings not stored"
     expect_eq "$(stat -c '%Y %s' "$memo_file")" "$before" "$how: memo file"
-    expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "unsavedmemo" \
+    expect_eq "$(recovery_text)" "unsavedmemo" \
         "$how: the recovery copy"
-    rm -r "$HOME/.local/state/vlpad"
+    rm -r "$recovery_dir"
 done

@@ -26,8 +26,8 @@ for signal in TERM KILL; do
     grep -qx 'size=2' "$settings_file" || fail "$signal: size step not stored: $(cat "$settings_file" 2>&1)"
     grep -qx 'font=9' "$settings_file" || fail "$signal: font size not stored"
     expect_eq "$(stat -c '%Y %s' "$memo_file")" "$before" "$signal: memo file"
-    expect_eq "$(iconv -f UTF-16 -t UTF-8 "$HOME"/.local/state/vlpad/*)" "unsavedmemo" \
+    expect_eq "$(recovery_text)" "unsavedmemo" \
         "$signal: the recovery copy"
-    rm -r "$HOME/.local/state/vlpad"
+    rm -r "$recovery_dir"
 done
 echo PASS

@@ -1,5 +1,5 @@
+#include "platform/clipboardtransport_x11.h"
 #include "platform/makeclipboardtransport.h"
-#include "platform/x11clipboardtransport.h"
 
 #include <QFile>
 #include <QGuiApplication>

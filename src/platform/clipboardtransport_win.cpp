@@ -1,4 +1,4 @@
-#include "platform/windowsclipboardtransport.h"
+#include "platform/clipboardtransport_win.h"
 
 #include <QList>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "platform/x11clipboardtransport.h"
+#include "platform/clipboardtransport_x11.h"
 
 #include "platform/xcbhelpers.h"
 

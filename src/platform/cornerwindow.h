@@ -5,19 +5,21 @@
 #include <cstdint>
 #include <optional>
 
-// A window of the X server kept in a corner of the screen while the memo
-// window is hidden, for XWayland. There the X server learns where the
-// pointer is only while it is over one of its own windows: over the
-// Wayland windows, panels and the desktop it keeps the last place it saw.
-// The corner window makes the pointer entering the corner known. It is
-// transparent, above all other windows, outside the window manager's care
-// and never takes the focus.
-class X11CornerWindow {
+// A window kept in a corner of the screen while the memo window is hidden,
+// where the system does not otherwise tell when the pointer comes there:
+// through XWayland, whose X server learns where the pointer is only while
+// it is over one of its own windows (over the Wayland windows, panels and
+// the desktop it keeps the last place it saw). The corner window makes the
+// pointer entering the corner known. It is transparent, above all other
+// windows, outside the window manager's care and never takes the focus. On
+// X11 proper and on Windows the pointer's place is always known, and no such
+// window is needed.
+class CornerWindow {
 public:
-    X11CornerWindow() = default;
-    ~X11CornerWindow();
-    X11CornerWindow(const X11CornerWindow &) = delete;
-    X11CornerWindow &operator=(const X11CornerWindow &) = delete;
+    CornerWindow() = default;
+    ~CornerWindow();
+    CornerWindow(const CornerWindow &) = delete;
+    CornerWindow &operator=(const CornerWindow &) = delete;
 
     // Whether the program runs through XWayland: on a Wayland session with
     // an X server to talk to.

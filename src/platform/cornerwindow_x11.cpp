@@ -1,4 +1,4 @@
-#include "platform/x11cornerwindow.h"
+#include "platform/cornerwindow.h"
 
 #include "platform/xcbhelpers.h"
 
@@ -29,7 +29,7 @@ Visual visualWithAlpha(const xcb_screen_t *screen) {
 
 } // namespace
 
-X11CornerWindow::~X11CornerWindow() {
+CornerWindow::~CornerWindow() {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection || !m_id)
         return;
@@ -39,13 +39,13 @@ X11CornerWindow::~X11CornerWindow() {
     xcb_flush(connection);
 }
 
-bool X11CornerWindow::neededHere() {
+bool CornerWindow::neededHere() {
     const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                                 qgetenv("XDG_SESSION_TYPE") == QByteArrayView("wayland");
     return waylandSession && Xcb::qtConnection();
 }
 
-void X11CornerWindow::show(const QRect &area) {
+void CornerWindow::show(const QRect &area) {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection)
         return;
@@ -92,7 +92,7 @@ void X11CornerWindow::show(const QRect &area) {
     m_shown = true;
 }
 
-void X11CornerWindow::hide() {
+void CornerWindow::hide() {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection || !m_shown)
         return;
@@ -101,7 +101,7 @@ void X11CornerWindow::hide() {
     m_shown = false;
 }
 
-bool X11CornerWindow::hasPointer() const {
+bool CornerWindow::hasPointer() const {
     if (!m_shown)
         return false;
     // The pointer has come when the X server has a new point in the area,
@@ -118,7 +118,7 @@ bool X11CornerWindow::hasPointer() const {
            now->point != m_pointAtShow;
 }
 
-std::optional<X11CornerWindow::Pointer> X11CornerWindow::pointer() const {
+std::optional<CornerWindow::Pointer> CornerWindow::pointer() const {
     xcb_connection_t *connection = Xcb::qtConnection();
     if (!connection || !m_root)
         return std::nullopt;

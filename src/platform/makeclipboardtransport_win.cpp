@@ -1,6 +1,6 @@
 #include "platform/makeclipboardtransport.h"
 
-#include "platform/windowsclipboardtransport.h"
+#include "platform/clipboardtransport_win.h"
 
 std::unique_ptr<ClipboardTransport> makeClipboardTransport() {
     return std::make_unique<WindowsClipboardTransport>();

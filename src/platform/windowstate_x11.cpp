@@ -1,7 +1,7 @@
 #include "platform/windowstate.h"
 
+#include "platform/cornerwindow.h"
 #include "platform/swayipc.h"
-#include "platform/x11cornerwindow.h"
 #include "platform/xcbhelpers.h"
 
 #include <QHash>
@@ -84,7 +84,7 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
 // Under XWayland on sway, which takes a window's place and states only
 // from its own commands.
 bool underSway() {
-    return SwayIpc::available() && X11CornerWindow::neededHere();
+    return SwayIpc::available() && CornerWindow::neededHere();
 }
 
 // Under XWayland on weston, whose window manager keeps a mapped window
@@ -93,7 +93,7 @@ bool underSway() {
 // known by the name of the window it names as the window manager's.
 bool underWeston() {
     xcb_connection_t *connection = Xcb::qtConnection();
-    if (!connection || !X11CornerWindow::neededHere())
+    if (!connection || !CornerWindow::neededHere())
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto check =

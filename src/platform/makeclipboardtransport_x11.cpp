@@ -1,7 +1,7 @@
 #include "platform/makeclipboardtransport.h"
 
+#include "platform/clipboardtransport_x11.h"
 #include "platform/qtclipboardtransport.h"
-#include "platform/x11clipboardtransport.h"
 
 std::unique_ptr<ClipboardTransport> makeClipboardTransport() {
     if (std::unique_ptr<ClipboardTransport> x11 = X11ClipboardTransport::open())

@@ -1,0 +1,3 @@
+#include "platform/processsetup.h"
+
+void ProcessSetup::beforeApplication() {}

@@ -1,0 +1,28 @@
+#include "platform/system/privatefolder.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString failure(const QString &path, int error) {
+    return path + QStringLiteral(": ") + qt_error_string(error);
+}
+
+} // namespace
+
+QString makePrivateFolder(const QString &path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return failure(path, errno);
+    struct stat status;
+    if (::lstat(native.constData(), &status) != 0)
+        return failure(path, errno);
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return path + QStringLiteral(": not a folder of the user's");
+    if ((status.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return failure(path, errno);
+    return {};
+}
