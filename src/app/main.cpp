@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
 #include "app/unexpectedexit.h"
+#include "commands/wayout.h"
 #include "platform/foreground.h"
 #include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
@@ -85,15 +86,11 @@ int main(int argc, char *argv[]) {
     MemoPad pad(AppFiles::choose(AppFiles::programFolder(), AppFiles::userFolder()),
                 StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, prompts);
     prompts.setWindow(&pad.window());
-    QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignals termination;
-    // Every signal ends the program, also one that comes once the window
-    // was unloaded, and so does the window manager's close, also while a
-    // question or a notice is open.
-    const auto end = [&pad] {
-        pad.window().close();
-        QCoreApplication::exit(0);
-    };
+    // A signal ends the program its one way out, and so does the window
+    // manager's close, also while a question or a notice is open: the
+    // unsaved text is kept.
+    const auto end = [&pad] { pad.wayOut().end(WayOut::Memo::Keep); };
     QObject::connect(&termination, &TerminationSignals::received, &app, end);
     WindowCloseWatch windowClose(&pad.window());
     QObject::connect(&windowClose, &WindowCloseWatch::closeRequested, &app, end);
@@ -102,11 +99,14 @@ int main(int argc, char *argv[]) {
     // termination signal then ends.
     pad.start();
     // Qt's X11 plugin ends the program with exit(1) from inside the event
-    // loop when the connection to the X server breaks.
-    UnexpectedExit windowSystemLost([&pad] { pad.windowSystemLost(); });
+    // loop when the connection to the X server breaks. The way out then
+    // stores the settings where they still can be and puts the unsaved text
+    // in the recovery copy; it is the last of the program's code that runs.
+    UnexpectedExit windowSystemLost(
+        [&pad] { pad.wayOut().end(WayOut::Memo::Keep, WayOut::WindowSystem::Gone); });
     const int status = app.exec();
-    // A loop ended from outside (the session manager) unloads the window
-    // all the same: the settings are stored and the unsaved text kept.
-    pad.window().close();
+    // A loop ended from outside (the session manager) ends the program the
+    // same way: the settings are stored and the unsaved text kept.
+    pad.wayOut().end(WayOut::Memo::Keep);
     return status;
 }

@@ -25,10 +25,6 @@ MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, M
     , m_recovery(recovery) {
     connect(controls.saveButton, &QPushButton::clicked, this, &MemoFileCommands::saveMemo);
     connect(controls.saveAction, &QAction::triggered, this, &MemoFileCommands::saveMemo);
-    connect(controls.endButton, &QPushButton::clicked, this, &MemoFileCommands::endWithQuestion);
-    connect(controls.saveAndQuitAction, &QAction::triggered, this, &MemoFileCommands::saveAndQuit);
-    connect(controls.quitWithoutSavingAction, &QAction::triggered, this,
-            &MemoFileCommands::quitWithoutSaving);
 }
 
 void MemoFileCommands::loadMemo() {
@@ -116,46 +112,4 @@ UserPrompts::Answer MemoFileCommands::askToOverwrite() {
     if (!m_window.isVisible())
         return m_prompts.ask(question, UserPrompts::Arrival::OnItsOwn);
     return m_hiddenPrompts.ask(question, UserPrompts::Arrival::OnItsOwn);
-}
-
-void MemoFileCommands::endWithQuestion() {
-    // Both answers end the program, so the window stays away meanwhile;
-    // backing out of the question brings it back, with the memo and its
-    // recovery copy as they were.
-    switch (m_hiddenPrompts.ask(QStringLiteral("テキストを保存しますか？"),
-                                UserPrompts::Arrival::AskedFor,
-                                HiddenPrompts::Afterwards::StayHidden)) {
-    case Answer::Yes:
-        switch (saveMemo()) {
-        case SaveResult::Saved:
-            m_window.unload();
-            break;
-        case SaveResult::Failed:
-            m_window.showAgain();
-            break;
-        case SaveResult::FailedAndEnding:
-            break;
-        }
-        break;
-    case Answer::No:
-        emit memoDiscarded();
-        m_window.unload();
-        break;
-    case Answer::BackedOut:
-        break;
-    case Answer::Unanswered:
-        // Ended while the question was open (a termination signal): it was
-        // never answered, and the memo file stays as it is.
-        break;
-    }
-}
-
-void MemoFileCommands::saveAndQuit() {
-    if (saveMemo() == SaveResult::Saved)
-        m_window.unload();
-}
-
-void MemoFileCommands::quitWithoutSaving() {
-    emit memoDiscarded();
-    m_window.unload();
 }

@@ -13,9 +13,8 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 
-// The main memo and its file, and every way out of the program: the load at
-// start, Save (the button and the menu entry), End with its question, and
-// the menu's save and quit and quit without saving.
+// The main memo and its file: the load at start and Save (the button and the
+// menu entry), which the way out runs too.
 class MemoFileCommands : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +22,6 @@ public:
         QPlainTextEdit *mainMemo;
         QPushButton *saveButton;
         QAction *saveAction;
-        QPushButton *endButton;
-        QAction *saveAndQuitAction;
-        QAction *quitWithoutSavingAction;
     };
 
     enum class SaveResult {
@@ -54,14 +50,6 @@ public:
     // left incomplete puts the memo into the recovery copy at once, and the
     // notice says whether it is there.
     SaveResult saveMemo();
-    // The End button: asks whether to save, with the window hidden, then
-    // ends; shows the window again when the save failed or the question was
-    // backed out of.
-    void endWithQuestion();
-    // Saves, then ends; stays open when the save failed.
-    void saveAndQuit();
-    // Ends without saving.
-    void quitWithoutSaving();
 
     // What is known of the memo file, which its watch keeps up to date.
     MemoFileRecord &memoFileRecord() { return m_record; }
@@ -75,8 +63,6 @@ signals:
     // place, cut short. Either way the file no longer holds a change made
     // elsewhere before it.
     void memoFileWritten();
-    // The user chose to end without saving.
-    void memoDiscarded();
 
 private:
     UserPrompts::Answer askToOverwrite();
