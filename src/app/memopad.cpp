@@ -42,21 +42,18 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
     QWidget *owner = &m_window;
 
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
-    m_recovery = new RecoveryKeeper(
-        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts,
-        m_hiddenPrompts, owner);
+    m_recovery =
+        new RecoveryKeeper(c.mainMemo, m_memoDocument,
+                           joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'),
+                           m_prompts, m_hiddenPrompts, owner);
     m_memoFile = new MemoFileCommands(
         {
             .mainMemo = c.mainMemo,
             .saveButton = c.saveButton,
             .saveAction = c.saveAction,
         },
-        m_files.memoFile(), m_window, m_prompts, m_hiddenPrompts, *m_recovery, owner);
-    connect(m_memoFile, &MemoFileCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
-    connect(m_memoFile, &MemoFileCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
-    m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_memoFile->memoFileRecord(),
-                                    *c.messageBar, owner);
-    connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
+        m_memoDocument, m_window, m_prompts, m_hiddenPrompts, *m_recovery, owner);
+    m_memoWatch = new MemoFileWatch(c.mainMemo, m_memoDocument, *c.messageBar, owner);
     connect(m_memoFile, &MemoFileCommands::memoFileWritten, m_memoWatch,
             &MemoFileWatch::fileWritten);
     new PopupMenuCommands(
@@ -133,6 +130,7 @@ void MemoPad::start() {
             << "The size step and the font size are the defaults:" << stored.whyDefaults;
     m_layout->applyStored(stored.size, stored.font);
     m_memoFile->loadMemo();
+    m_recovery->memoLoaded();
     m_memoWatch->start();
     m_picture->showPictureFile();
     m_window.showAgain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/memodocument.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
 #include "window/hiddenprompts.h"
@@ -60,6 +61,7 @@ private:
     ClipboardTransport &m_clipboard;
     AppFiles m_files;
     QString m_recoveryFolder;
+    MemoDocument m_memoDocument{m_files.memoFile()};
     MemoWindow m_window;
     HiddenPrompts m_hiddenPrompts{m_window, m_prompts};
     MemoFileCommands *m_memoFile = nullptr;

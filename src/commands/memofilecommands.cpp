@@ -1,8 +1,8 @@
 #include "commands/memofilecommands.h"
 
+#include "commands/memodocument.h"
 #include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
-#include "storage/memolimits.h"
 #include "window/hiddenprompts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
@@ -13,12 +13,13 @@
 
 using Answer = UserPrompts::Answer;
 
-MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
-                                   UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
-                                   RecoveryKeeper &recovery, QObject *parent)
+MemoFileCommands::MemoFileCommands(const Controls &controls, MemoDocument &document,
+                                   MemoWindow &window, UserPrompts &prompts,
+                                   HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
+                                   QObject *parent)
     : QObject(parent)
     , m_controls(controls)
-    , m_memoPath(std::move(memoPath))
+    , m_document(document)
     , m_window(window)
     , m_prompts(prompts)
     , m_hiddenPrompts(hiddenPrompts)
@@ -28,27 +29,25 @@ MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, M
 }
 
 void MemoFileCommands::loadMemo() {
-    const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
+    const MemoFile::Loaded loaded = m_document.read();
     setMemoText(m_controls.mainMemo, loaded.text);
-    m_record.inStep(loaded.version, loaded.text, loaded.twinForms);
-    m_record.unreadable = loaded.failure;
-    emit memoLoaded(loaded.text);
+    m_document.loaded(loaded);
 }
 
 UserPrompts::Answer MemoFileCommands::tellLoadFailure() {
-    if (m_record.unreadable.isEmpty())
+    if (m_document.whyUnreadable().isEmpty())
         return Answer::Yes;
     return m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
-                                     m_memoPath, m_record.unreadable);
+                                     m_document.path(), m_document.whyUnreadable());
 }
 
 MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     // A memo file that could not be read holds text the user never saw;
     // replacing it would lose that text.
-    if (m_record.unreadable.isEmpty()) {
+    if (m_document.whyUnreadable().isEmpty()) {
         // Where the system gave no notice of a change (a network folder),
         // the file is told from the version last known here.
-        switch (m_record.file().changeOnDisk(m_memoPath, MemoLimits::fileBytes)) {
+        switch (m_document.changedOnDisk()) {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:
@@ -63,18 +62,19 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
             }
             break;
         case FileVersion::Change::Unreadable:
-            m_record.unreadable = MemoFile::load(m_memoPath).failure;
+            m_document.read(); // which tells why
             break;
         }
     }
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
-    const FileWrite result = m_record.unreadable.isEmpty()
-                                 ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
-                                 : FileWrite{m_record.unreadable};
+    const FileWrite result =
+        m_document.whyUnreadable().isEmpty()
+            ? MemoFile::save(m_document.path(), text, m_document.twinForms(), &written)
+            : FileWrite{m_document.whyUnreadable()};
     if (result.succeeded()) {
-        m_record.inStep(written, text, m_record.twinForms());
-        emit memoSaved(text);
+        m_document.saved(written, text);
+        m_recovery.memoSaved();
         emit memoFileWritten();
         return SaveResult::Saved;
     }
@@ -83,7 +83,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         // The file as this write left it, which its watch must not take for
         // a change made elsewhere; the memo stays unsaved, and the next Save
         // writes it without asking.
-        m_record.fileIs(written);
+        m_document.cutShort(written);
         emit memoFileWritten();
         reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
                   (m_recovery.keepAfterFileLost()
@@ -92,7 +92,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
                                         "テキストはこのメモにだけあります。"));
     }
     switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
-                                      m_memoPath, reason)) {
+                                      m_document.path(), reason)) {
     case Answer::Yes:
     case Answer::No:
     case Answer::BackedOut:

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "commands/memofilerecord.h"
 #include "window/userprompts.h"
 
 #include <QObject>
-#include <QString>
 
 class HiddenPrompts;
+class MemoDocument;
 class MemoWindow;
 class RecoveryKeeper;
 class QAction;
@@ -34,7 +33,7 @@ public:
         FailedAndEnding,
     };
 
-    MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
+    MemoFileCommands(const Controls &controls, MemoDocument &document, MemoWindow &window,
                      UserPrompts &prompts, HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
                      QObject *parent = nullptr);
 
@@ -51,27 +50,18 @@ public:
     // notice says whether it is there.
     SaveResult saveMemo();
 
-    // What is known of the memo file, which its watch keeps up to date.
-    MemoFileRecord &memoFileRecord() { return m_record; }
-
 signals:
-    // The memo file's text is now in the main memo.
-    void memoLoaded(const QString &text);
-    // The main memo was written to the memo file as text.
-    void memoSaved(const QString &text);
-    // Save wrote over the memo file: whole (memoSaved() comes too), or, in
-    // place, cut short. Either way the file no longer holds a change made
-    // elsewhere before it.
+    // Save wrote over the memo file: whole, or, in place, cut short. Either
+    // way the file no longer holds a change made elsewhere before it.
     void memoFileWritten();
 
 private:
     UserPrompts::Answer askToOverwrite();
 
     Controls m_controls;
-    QString m_memoPath;
+    MemoDocument &m_document;
     MemoWindow &m_window;
     UserPrompts &m_prompts;
     HiddenPrompts &m_hiddenPrompts;
     RecoveryKeeper &m_recovery;
-    MemoFileRecord m_record;
 };

@@ -1,5 +1,6 @@
 #include "commands/recoverykeeper.h"
 
+#include "commands/memodocument.h"
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
@@ -9,10 +10,12 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserPrompts &prompts,
-                               HiddenPrompts &hiddenPrompts, QObject *parent)
+RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, const MemoDocument &document,
+                               QString copyPath, UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
+                               QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
+    , m_document(document)
     , m_copyPath(std::move(copyPath))
     , m_prompts(prompts)
     , m_hiddenPrompts(hiddenPrompts) {
@@ -23,8 +26,7 @@ RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserP
 
 RecoveryKeeper::~RecoveryKeeper() = default;
 
-void RecoveryKeeper::memoLoaded(const QString &fileText) {
-    m_saved = TextFingerprint::of(fileText);
+void RecoveryKeeper::memoLoaded() {
     // Every change, typed or made by a command (the time stamp, clearing),
     // starts the quiet time afresh.
     connect(m_mainMemo->document(), &QTextDocument::contentsChanged, &m_quiet,
@@ -54,7 +56,7 @@ void RecoveryKeeper::offerLeftCopy() {
             QStringLiteral("保存されていないテキストを読み込めませんでした。"), kept, copy.failure);
         return;
     }
-    if (TextFingerprint::of(copy.text) == m_saved) {
+    if (m_document.textOnDisk() == TextFingerprint::of(copy.text)) {
         removeCopy();
         return;
     }
@@ -95,8 +97,7 @@ void RecoveryKeeper::putOffCopy() {
     m_copyOnDisk = false;
 }
 
-void RecoveryKeeper::memoSaved(const QString &text) {
-    m_saved = TextFingerprint::of(text);
+void RecoveryKeeper::memoSaved() {
     m_quiet.stop();
     removeCopy();
 }
@@ -108,7 +109,6 @@ void RecoveryKeeper::memoDiscarded() {
 }
 
 bool RecoveryKeeper::keepAfterFileLost() {
-    m_saved.reset();
     m_quiet.stop();
     if (m_copyUntouchable)
         return false;
@@ -135,7 +135,7 @@ void RecoveryKeeper::typingStopped() {
     // thread may read while the memo changes on; making the memo's text of
     // it and telling it from the memo file's, tens of milliseconds for a
     // large memo, is left to that thread, so typing goes on meanwhile.
-    writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved]() mutable {
+    writer().ask([raw = memoRawText(m_mainMemo), saved = m_document.textOnDisk()]() mutable {
         QString text = memoTextFromRaw(std::move(raw));
         return TextFingerprint::of(text) == saved ? std::nullopt
                                                   : std::optional<QString>(std::move(text));

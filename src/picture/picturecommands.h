@@ -1,7 +1,7 @@
 #pragma once
 
 #include "storage/appfiles.h"
-#include "storage/fileversion.h"
+#include "storage/knownfile.h"
 
 #include <QObject>
 
@@ -32,7 +32,7 @@ public:
         QScrollBar *splitBar;
     };
 
-    PictureCommands(const Controls &controls, AppFiles files, ClipboardTransport &clipboard,
+    PictureCommands(const Controls &controls, const AppFiles &files, ClipboardTransport &clipboard,
                     UserPrompts &prompts, QObject *parent = nullptr);
 
     // Shows the picture file in the pane, quietly: at start, a file that is
@@ -58,10 +58,9 @@ public:
 
 private:
     Controls m_controls;
-    AppFiles m_files;
     UserPrompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;
     ClipboardWatch *m_clipboardWatch;
-    // The picture file as it was last loaded or saved here.
-    FileVersion m_pictureFile;
+    // The picture file, as it was last loaded or saved here.
+    KnownFile m_pictureFile;
 };
