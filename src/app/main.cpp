@@ -13,6 +13,7 @@
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
 #include "window/caretblink.h"
+#include "window/prompts.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -49,7 +50,7 @@ int main(int argc, char *argv[]) {
     // a second while nobody types.
     CaretBlink caretBlink;
 
-    MessageBoxPrompts prompts;
+    MessageBoxPrompts boxes;
     InstanceLock instance(InstanceLock::defaultName());
     const InstanceLock::Result lock = instance.acquire();
     if (lock == InstanceLock::HeldElsewhere) {
@@ -60,7 +61,8 @@ int main(int argc, char *argv[]) {
         // foreground first.
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
-        prompts.tell(QStringLiteral("既に起動されています"));
+        Prompts(boxes, nullptr)
+            .tell(Prompts::alreadyRunning, QStringLiteral("既に起動されています"));
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         return 0;
@@ -84,8 +86,7 @@ int main(int argc, char *argv[]) {
     // beside the program, or in the user's folder where the program's folder
     // is not the user's.
     MemoPad pad(AppFiles::choose(AppFiles::programFolder(), AppFiles::userFolder()),
-                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, prompts);
-    prompts.setWindow(&pad.window());
+                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, boxes);
     TerminationSignals termination;
     // A signal ends the program its one way out, and so does the window
     // manager's close, also while a question or a notice is open: the

@@ -19,12 +19,12 @@
 #include <QTimer>
 
 MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
-                 ClipboardTransport &clipboard, UserPrompts &prompts, std::function<void()> quit)
+                 ClipboardTransport &clipboard, UserPrompts &boxes, std::function<void()> quit)
     : m_settings(std::move(settings))
-    , m_prompts(prompts)
     , m_clipboard(clipboard)
     , m_files(std::move(files))
-    , m_recoveryFolder(std::move(recoveryFolder)) {
+    , m_recoveryFolder(std::move(recoveryFolder))
+    , m_prompts(boxes, &m_window) {
     buildSubsystems(std::move(quit));
     // The session asks for the program's data before it may end it.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, m_recovery, &RecoveryKeeper::writeNow);
@@ -42,17 +42,16 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
     QWidget *owner = &m_window;
 
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
-    m_recovery =
-        new RecoveryKeeper(c.mainMemo, m_memoDocument,
-                           joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'),
-                           m_prompts, m_hiddenPrompts, owner);
+    m_recovery = new RecoveryKeeper(
+        c.mainMemo, m_memoDocument,
+        joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts, owner);
     m_memoFile = new MemoFileCommands(
         {
             .mainMemo = c.mainMemo,
             .saveButton = c.saveButton,
             .saveAction = c.saveAction,
         },
-        m_memoDocument, m_window, m_prompts, m_hiddenPrompts, *m_recovery, owner);
+        m_memoDocument, m_prompts, *m_recovery, owner);
     m_memoWatch = new MemoFileWatch(c.mainMemo, m_memoDocument, *c.messageBar, owner);
     connect(m_memoFile, &MemoFileCommands::memoFileWritten, m_memoWatch,
             &MemoFileWatch::fileWritten);
@@ -68,7 +67,7 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
             .mainMemo = c.mainMemo,
             .subMemo = c.subMemo,
         },
-        m_window, m_prompts, m_hiddenPrompts, owner);
+        m_window, m_prompts, owner);
     m_picture = new PictureCommands(
         {
             .modeToggle = c.modeToggle,
@@ -98,7 +97,7 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
     connect(background, &WindowBackground::hideRequested, &m_window, &MemoWindow::hideWindow);
     m_cornerWatch = new CornerWatch(m_window);
     new Away({.awayButton = c.awayButton, .explainedAwayAction = c.explainedAwayAction}, m_window,
-             *m_cornerWatch, m_hiddenPrompts);
+             *m_cornerWatch, m_prompts);
     // Each tick first looks at the corner, then sets Clip's enabled state.
     connect(m_cornerWatch, &CornerWatch::ticked, m_picture, &PictureCommands::followClipboard);
 
@@ -112,7 +111,7 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
         },
         {
             .window = m_window,
-            .prompts = m_hiddenPrompts,
+            .prompts = m_prompts,
             .memoFile = *m_memoFile,
             .memoWatch = *m_memoWatch,
             .recovery = *m_recovery,

@@ -3,8 +3,8 @@
 #include "commands/memodocument.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
-#include "window/hiddenprompts.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QObject>
 #include <functional>
@@ -25,10 +25,11 @@ class MemoPad : public QObject {
     Q_OBJECT
 public:
     // recoveryFolder holds the recovery copies of unsaved text; clipboard is
-    // the clipboard that Clip and its enabled state ask. The way out ends
-    // with quit, which leaves the program's event loop.
+    // the clipboard that Clip and its enabled state ask; boxes shows what the
+    // memo pad asks and tells. The way out ends with quit, which leaves the
+    // program's event loop.
     MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
-            ClipboardTransport &clipboard, UserPrompts &prompts,
+            ClipboardTransport &clipboard, UserPrompts &boxes,
             std::function<void()> quit = leaveEventLoop);
     ~MemoPad() override;
 
@@ -57,13 +58,12 @@ private:
     void askStartUpQuestions();
 
     StoredSettings m_settings;
-    UserPrompts &m_prompts;
     ClipboardTransport &m_clipboard;
     AppFiles m_files;
     QString m_recoveryFolder;
     MemoDocument m_memoDocument{m_files.memoFile()};
     MemoWindow m_window;
-    HiddenPrompts m_hiddenPrompts{m_window, m_prompts};
+    Prompts m_prompts;
     MemoFileCommands *m_memoFile = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;

@@ -3,9 +3,8 @@
 #include "commands/memodocument.h"
 #include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
-#include "window/hiddenprompts.h"
 #include "window/memotext.h"
-#include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -14,15 +13,11 @@
 using Answer = UserPrompts::Answer;
 
 MemoFileCommands::MemoFileCommands(const Controls &controls, MemoDocument &document,
-                                   MemoWindow &window, UserPrompts &prompts,
-                                   HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
-                                   QObject *parent)
+                                   Prompts &prompts, RecoveryKeeper &recovery, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_document(document)
-    , m_window(window)
     , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts)
     , m_recovery(recovery) {
     connect(controls.saveButton, &QPushButton::clicked, this, &MemoFileCommands::saveMemo);
     connect(controls.saveAction, &QAction::triggered, this, &MemoFileCommands::saveMemo);
@@ -51,7 +46,9 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:
-            switch (askToOverwrite()) {
+            switch (m_prompts.ask(
+                Prompts::overwriteMemo,
+                QStringLiteral("メモファイルはほかで変更されています。上書きしますか？"))) {
             case Answer::Yes:
                 break;
             case Answer::No:
@@ -101,15 +98,4 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         return SaveResult::FailedAndEnding;
     }
     return SaveResult::Failed;
-}
-
-UserPrompts::Answer MemoFileCommands::askToOverwrite() {
-    const QString question =
-        QStringLiteral("メモファイルはほかで変更されています。上書きしますか？");
-    // It comes when Save finds the change, maybe while the user types on.
-    // Within End's question the window is away already, and stays so until
-    // End has decided.
-    if (!m_window.isVisible())
-        return m_prompts.ask(question, UserPrompts::Arrival::OnItsOwn);
-    return m_hiddenPrompts.ask(question, UserPrompts::Arrival::OnItsOwn);
 }

@@ -4,9 +4,8 @@
 
 #include <QObject>
 
-class HiddenPrompts;
 class MemoDocument;
-class MemoWindow;
+class Prompts;
 class RecoveryKeeper;
 class QAction;
 class QPlainTextEdit;
@@ -33,9 +32,8 @@ public:
         FailedAndEnding,
     };
 
-    MemoFileCommands(const Controls &controls, MemoDocument &document, MemoWindow &window,
-                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
-                     QObject *parent = nullptr);
+    MemoFileCommands(const Controls &controls, MemoDocument &document, Prompts &prompts,
+                     RecoveryKeeper &recovery, QObject *parent = nullptr);
 
     // Puts the memo file's text into the main memo. A file that is there but
     // cannot be read is told by tellLoadFailure().
@@ -56,12 +54,8 @@ signals:
     void memoFileWritten();
 
 private:
-    UserPrompts::Answer askToOverwrite();
-
     Controls m_controls;
     MemoDocument &m_document;
-    MemoWindow &m_window;
-    UserPrompts &m_prompts;
-    HiddenPrompts &m_hiddenPrompts;
+    Prompts &m_prompts;
     RecoveryKeeper &m_recovery;
 };

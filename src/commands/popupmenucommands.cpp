@@ -2,9 +2,9 @@
 
 #include "commands/projectdetails.h"
 #include "commands/timestamp.h"
-#include "window/hiddenprompts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QCursor>
@@ -13,14 +13,12 @@
 #include <QPushButton>
 #include <QWidget>
 
-PopupMenuCommands::PopupMenuCommands(const Controls &controls, MemoWindow &window,
-                                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
+PopupMenuCommands::PopupMenuCommands(const Controls &controls, MemoWindow &window, Prompts &prompts,
                                      QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_window(window)
-    , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_prompts(prompts) {
     connect(controls.menuButton, &QPushButton::clicked, this, &PopupMenuCommands::openMenu);
     connect(controls.stampTimeAction, &QAction::triggered, this, &PopupMenuCommands::stampTime);
     connect(controls.clearMainAction, &QAction::triggered, this, [this] {
@@ -58,7 +56,7 @@ void PopupMenuCommands::stampTime() {
 }
 
 void PopupMenuCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {
-    switch (m_hiddenPrompts.ask(question, UserPrompts::Arrival::AskedFor)) {
+    switch (m_prompts.ask(Prompts::clearMemo, question)) {
     case UserPrompts::Answer::Yes:
         setMemoText(memo, QString());
         break;
@@ -78,6 +76,5 @@ void PopupMenuCommands::showAbout() {
         QStringLiteral("最新版\u3000%1").arg(webAddress),
         QStringLiteral("%1  %2").arg(years, maker),
     };
-    m_hiddenPrompts.tell(lines.join(u'\n'), QStringLiteral("ばーじょん"),
-                         UserPrompts::Arrival::AskedFor);
+    m_prompts.tell(Prompts::about, lines.join(u'\n'), QStringLiteral("ばーじょん"));
 }

@@ -4,21 +4,19 @@
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
 #include "storage/vlpadlog.h"
-#include "window/hiddenprompts.h"
 #include "window/memotext.h"
+#include "window/prompts.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
 RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, const MemoDocument &document,
-                               QString copyPath, UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
-                               QObject *parent)
+                               QString copyPath, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_document(document)
     , m_copyPath(std::move(copyPath))
-    , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_prompts(prompts) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(1000);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::typingStopped);
@@ -64,9 +62,9 @@ void RecoveryKeeper::offerLeftCopy() {
     // that reached the memo before the question is kept once it is.
     const bool typedMeanwhile = m_quiet.isActive();
     m_quiet.stop();
-    switch (m_hiddenPrompts.ask(
-        QStringLiteral("保存されていないテキストが残っています。復元しますか？"),
-        UserPrompts::Arrival::OnItsOwn)) {
+    switch (
+        m_prompts.ask(Prompts::restoreCopy,
+                      QStringLiteral("保存されていないテキストが残っています。復元しますか？"))) {
     case UserPrompts::Answer::Yes:
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
         m_quiet.stop();                     // the copy holds this text already

@@ -5,11 +5,10 @@
 #include <QTimer>
 #include <memory>
 
-class HiddenPrompts;
 class MemoDocument;
+class Prompts;
 class QPlainTextEdit;
 class RecoveryWriter;
-class UserPrompts;
 
 // Keeps a recovery copy of the main memo's unsaved text: written about a
 // second after typing stops (never on every key, and from a thread of its
@@ -21,7 +20,7 @@ class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     RecoveryKeeper(QPlainTextEdit *mainMemo, const MemoDocument &document, QString copyPath,
-                   UserPrompts &prompts, HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
+                   Prompts &prompts, QObject *parent = nullptr);
     ~RecoveryKeeper() override;
 
     // How long typing must have stopped before the copy is written.
@@ -57,8 +56,7 @@ private:
     QPlainTextEdit *m_mainMemo;
     const MemoDocument &m_document;
     QString m_copyPath;
-    UserPrompts &m_prompts;
-    HiddenPrompts &m_hiddenPrompts;
+    Prompts &m_prompts;
     QTimer m_quiet;
     bool m_copyOnDisk = false;
     // A copy that could not be read is kept as it is.

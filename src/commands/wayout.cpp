@@ -5,8 +5,8 @@
 #include "commands/recoverykeeper.h"
 #include "storage/vlpadlog.h"
 #include "window/cornerwatch.h"
-#include "window/hiddenprompts.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -68,9 +68,8 @@ void WayOut::endWithQuestion() {
     // Both answers end the program, so the window stays away meanwhile;
     // backing out of the question brings it back, with the memo and its
     // recovery copy as they were.
-    switch (m_parts.prompts.ask(QStringLiteral("テキストを保存しますか？"),
-                                UserPrompts::Arrival::AskedFor,
-                                HiddenPrompts::Afterwards::StayHidden)) {
+    switch (
+        m_parts.prompts.ask(Prompts::saveBeforeEnd, QStringLiteral("テキストを保存しますか？"))) {
     case Answer::Yes:
         if (!end(Memo::Save))
             m_parts.window.showAgain();

@@ -6,10 +6,10 @@
 #include <functional>
 
 class CornerWatch;
-class HiddenPrompts;
 class MemoFileCommands;
 class MemoFileWatch;
 class MemoWindow;
+class Prompts;
 class RecoveryKeeper;
 class QAction;
 class QPushButton;
@@ -34,7 +34,7 @@ public:
     // What the way out stops, saves and keeps.
     struct Parts {
         MemoWindow &window;
-        HiddenPrompts &prompts;
+        Prompts &prompts;
         MemoFileCommands &memoFile;
         MemoFileWatch &memoWatch;
         RecoveryKeeper &recovery;

@@ -4,7 +4,7 @@
 #include "picture/clipboardwatch.h"
 #include "picture/picturefile.h"
 #include "window/picturepane.h"
-#include "window/userprompts.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -12,8 +12,7 @@
 #include <QScrollBar>
 
 PictureCommands::PictureCommands(const Controls &controls, const AppFiles &files,
-                                 ClipboardTransport &clipboard, UserPrompts &prompts,
-                                 QObject *parent)
+                                 ClipboardTransport &clipboard, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_prompts(prompts)
@@ -57,15 +56,16 @@ void PictureCommands::clip() {
 void PictureCommands::save() {
     const QImage &picture = m_controls.picturePane->picture();
     if (picture.isNull()) {
-        m_prompts.tell(QStringLiteral("保存する画像がありません。"));
+        m_prompts.tell(Prompts::noPicture, QStringLiteral("保存する画像がありません。"));
         return;
     }
     const QString &path = m_pictureFile.path();
     // Changed elsewhere since it was loaded or saved here, as Save asks of
     // the memo file.
     if (m_pictureFile.changedOnDisk() != FileVersion::Change::None &&
-        m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？"),
-                      UserPrompts::Arrival::OnItsOwn) != UserPrompts::Answer::Yes)
+        m_prompts.ask(Prompts::overwritePicture,
+                      QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？")) !=
+            UserPrompts::Answer::Yes)
         return;
     FileVersion written;
     const QString failure = PictureFile::save(path, picture, &written);

@@ -12,8 +12,8 @@ class PicturePane;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class Prompts;
 class QScrollBar;
-class UserPrompts;
 
 // Text mode and picture mode, and what acts on the picture pane: Clip and
 // its enabled state, G-Save, and the reload from the picture file by a click
@@ -33,7 +33,7 @@ public:
     };
 
     PictureCommands(const Controls &controls, const AppFiles &files, ClipboardTransport &clipboard,
-                    UserPrompts &prompts, QObject *parent = nullptr);
+                    Prompts &prompts, QObject *parent = nullptr);
 
     // Shows the picture file in the pane, quietly: at start, a file that is
     // not there or cannot be read is nothing to report.
@@ -58,7 +58,7 @@ public:
 
 private:
     Controls m_controls;
-    UserPrompts &m_prompts;
+    Prompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;
     ClipboardWatch *m_clipboardWatch;
     // The picture file, as it was last loaded or saved here.

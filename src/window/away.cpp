@@ -1,14 +1,13 @@
 #include "window/away.h"
 
 #include "window/cornerwatch.h"
-#include "window/hiddenprompts.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPushButton>
 
-Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
-           HiddenPrompts &prompts)
+Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch, Prompts &prompts)
     : QObject(&window)
     , m_window(window)
     , m_cornerWatch(cornerWatch)
@@ -26,17 +25,16 @@ QString Away::explanation() {
 
 void Away::explain() {
     m_cornerWatch.stop();
-    switch (m_prompts.tell(explanation(), UserPrompts::Arrival::AskedFor,
-                           HiddenPrompts::Afterwards::StayHidden)) {
-    case HiddenPrompts::Answer::Yes:
-    case HiddenPrompts::Answer::No:
-    case HiddenPrompts::Answer::BackedOut:
+    switch (m_prompts.tell(Prompts::explainAway, explanation())) {
+    case Prompts::Answer::Yes:
+    case Prompts::Answer::No:
+    case Prompts::Answer::BackedOut:
         // Whatever showed the window while the notice was open, it goes away
         // again.
         m_window.hideWindow();
         m_cornerWatch.start();
         break;
-    case HiddenPrompts::Answer::Unanswered:
+    case Prompts::Answer::Unanswered:
         break; // the program ends
     }
 }

@@ -4,8 +4,8 @@
 #include <QString>
 
 class CornerWatch;
-class HiddenPrompts;
 class MemoWindow;
+class Prompts;
 class QAction;
 class QPushButton;
 
@@ -20,8 +20,7 @@ public:
         QAction *explainedAwayAction;
     };
 
-    Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
-         HiddenPrompts &prompts);
+    Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch, Prompts &prompts);
 
     // What the explained away tells, its lines joined by '\n'.
     static QString explanation();
@@ -35,5 +34,5 @@ public:
 private:
     MemoWindow &m_window;
     CornerWatch &m_cornerWatch;
-    HiddenPrompts &m_prompts;
+    Prompts &m_prompts;
 };

@@ -40,8 +40,8 @@ private slots:
     void everyWayOutEndsOnce();
     void closedWhileAPromptIsOpen_data();
     void closedWhileAPromptIsOpen();
-    void onlyBoxesAskedForAnswerAtOnce_data();
-    void onlyBoxesAskedForAnswerAtOnce();
+    void eachBoxComesItsWay_data();
+    void eachBoxComesItsWay();
     void unreadableMemoFileIsNeverReplaced();
     void startUpAsksFromTheEventLoop();
     void toldToEndDuringAStartUpBox_data();
@@ -396,9 +396,10 @@ void TestStartupShutdown::closedWhileAPromptIsOpen() {
 
 using Arrival = UserPrompts::Arrival;
 
-void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce_data() {
+void TestStartupShutdown::eachBoxComesItsWay_data() {
     QTest::addColumn<Open>("open");
     QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<bool>("overWindow"); // or with the window hidden
     // Starts the memo pad, then does what opens the box.
     const auto started = [](std::function<void(const WindowControls &, MemoWindowFixture &)> act) {
         return Open([act](MemoWindowFixture &f) { act(f.start().controls(), f); });
@@ -409,51 +410,75 @@ void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce_data() {
     };
     QTest::newRow("End's question") << started([](const WindowControls &c, MemoWindowFixture &) {
         QTest::mouseClick(c.endButton, Qt::LeftButton);
-    }) << Arrival::AskedFor;
+    }) << Arrival::AskedFor << false;
     QTest::newRow("clearing the main memo")
-        << entry(&WindowControls::clearMainAction) << Arrival::AskedFor;
+        << entry(&WindowControls::clearMainAction) << Arrival::AskedFor << false;
     QTest::newRow("clearing the sub memo")
-        << entry(&WindowControls::clearSubAction) << Arrival::AskedFor;
-    QTest::newRow("About") << entry(&WindowControls::aboutAction) << Arrival::AskedFor;
+        << entry(&WindowControls::clearSubAction) << Arrival::AskedFor << false;
+    QTest::newRow("About") << entry(&WindowControls::aboutAction) << Arrival::AskedFor << false;
     QTest::newRow("the explained away")
-        << entry(&WindowControls::explainedAwayAction) << Arrival::AskedFor;
+        << entry(&WindowControls::explainedAwayAction) << Arrival::AskedFor << false;
     QTest::newRow("a memo file that cannot be read, at start") << Open([](MemoWindowFixture &f) {
         QVERIFY(QFile::remove(f.files.memoFile()));
         QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
         f.startAndSettle();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << true;
     QTest::newRow("a recovery copy left behind, at start") << Open([](MemoWindowFixture &f) {
         const QString copy =
             f.recoveryFolder + u'/' +
             RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
         QCOMPARE(RecoveryFile::write(copy, u"left behind"_s), QString());
         f.startAndSettle();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << false;
     QTest::newRow("Save over a change it has not shown")
         << started([](const WindowControls &c, MemoWindowFixture &f) {
                setMemoText(c.mainMemo, u"typed"_s);
                f.writeFile(f.files.memoFile(), "changed elsewhere, and longer");
                c.saveAction->trigger();
            })
-        << Arrival::OnItsOwn;
+        << Arrival::OnItsOwn << false;
     QTest::newRow("Save that fails") << started([](const WindowControls &c, MemoWindowFixture &f) {
         QVERIFY(QFile::remove(f.files.memoFile()));
         QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
         c.saveAction->trigger();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << true;
+    QTest::newRow("G-Save without a picture")
+        << started([](const WindowControls &c, MemoWindowFixture &) {
+               c.modeToggle->setChecked(true);
+               c.pictureSaveButton->click();
+           })
+        << Arrival::OnItsOwn << true;
+    QTest::newRow("G-Save over a picture file changed elsewhere")
+        << started([](const WindowControls &c, MemoWindowFixture &f) {
+               c.modeToggle->setChecked(true);
+               QImage picture(4, 3, QImage::Format_RGB32);
+               picture.fill(Qt::red);
+               c.picturePane->setPicture(picture);
+               QVERIFY(picture.save(f.files.pictureFile(), "PNG"));
+               c.pictureSaveButton->click();
+           })
+        << Arrival::OnItsOwn << true;
 }
 
 // A box the user has just asked for answers to the keyboard at once; one
-// that comes on its own, at start or when Save has something to ask or
-// tell, takes no key typed before it could be seen.
-void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce() {
+// that comes on its own, at start or when Save or G-Save has something to
+// ask or tell, takes no key typed before it could be seen. Each is shown
+// its way: a question or notice about the memo with the window hidden, one
+// that a file cannot be read or written, or about the picture, over the
+// window.
+void TestStartupShutdown::eachBoxComesItsWay() {
     QFETCH(Open, open);
     QFETCH(Arrival, arrival);
+    QFETCH(bool, overWindow);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "on disk");
     f.prompts.answers = {Answer::BackedOut};
+    bool shownWhileOpen = false;
+    f.prompts.onPrompt = [&] { shownWhileOpen = f.pad->window().isVisible(); };
     open(f);
     QCOMPARE(f.prompts.arrivals, QList<Arrival>{arrival});
+    QCOMPARE(shownWhileOpen, overWindow);
+    QCOMPARE(f.prompts.shownOver, QList<const QWidget *>{overWindow ? &f.pad->window() : nullptr});
 }
 
 void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {
