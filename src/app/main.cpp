@@ -11,6 +11,7 @@
 #include "platform/uifont.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/caretblink.h"
 #include "window/prompts.h"
@@ -61,8 +62,7 @@ int main(int argc, char *argv[]) {
         // foreground first.
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
-        Prompts(boxes, nullptr)
-            .tell(Prompts::alreadyRunning, QStringLiteral("既に起動されています"));
+        Prompts(boxes, nullptr).tell(Prompts::alreadyRunning, Texts::alreadyRunning());
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         return 0;

@@ -1,5 +1,6 @@
 #include "app/messageboxprompts.h"
 
+#include "storage/texts.h"
 #include "window/typedaheadguard.h"
 
 #include <QApplication>
@@ -119,9 +120,9 @@ QAbstractButton *run(PromptBox &box, QWidget *over, UserPrompts::Arrival arrival
 } // namespace
 
 UserPrompts::Answer MessageBoxPrompts::ask(const QString &text, Arrival arrival, QWidget *over) {
-    PromptBox box(text, applicationTitle());
-    QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    PromptBox box(text, Texts::applicationTitle());
+    QPushButton *yes = box.addButton(Texts::yesButton(), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(Texts::noButton(), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.backOutInsteadOfEscape(no);
     const QAbstractButton *clicked = run(box, over, arrival);
@@ -138,7 +139,7 @@ UserPrompts::Answer MessageBoxPrompts::ask(const QString &text, Arrival arrival,
 UserPrompts::Answer MessageBoxPrompts::tell(const QString &text, const QString &title,
                                             Arrival arrival, QWidget *over) {
     PromptBox box(text, title);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(Texts::okButton(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     // Escape and the close button close a notice as its OK does.
     box.setEscapeButton(ok);

@@ -3,6 +3,7 @@
 #include "commands/memodocument.h"
 #include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
+#include "storage/texts.h"
 #include "window/memotext.h"
 #include "window/prompts.h"
 
@@ -32,8 +33,8 @@ void MemoFileCommands::loadMemo() {
 UserPrompts::Answer MemoFileCommands::tellLoadFailure() {
     if (m_document.whyUnreadable().isEmpty())
         return Answer::Yes;
-    return m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
-                                     m_document.path(), m_document.whyUnreadable());
+    return m_prompts.tellFileFailure(Texts::memoUnreadable(), m_document.path(),
+                                     m_document.whyUnreadable());
 }
 
 MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
@@ -46,9 +47,7 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:
-            switch (m_prompts.ask(
-                Prompts::overwriteMemo,
-                QStringLiteral("メモファイルはほかで変更されています。上書きしますか？"))) {
+            switch (m_prompts.ask(Prompts::overwriteMemo, Texts::overwriteMemo())) {
             case Answer::Yes:
                 break;
             case Answer::No:
@@ -82,14 +81,9 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         // writes it without asking.
         m_document.cutShort(written);
         emit memoFileWritten();
-        reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
-                  (m_recovery.keepAfterFileLost()
-                       ? QStringLiteral("テキストは復元用のコピーに残してあります。")
-                       : QStringLiteral("復元用のコピーも書き込めなかったため、"
-                                        "テキストはこのメモにだけあります。"));
+        reason += Texts::memoCutShort(m_recovery.keepAfterFileLost());
     }
-    switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
-                                      m_document.path(), reason)) {
+    switch (m_prompts.tellFileFailure(Texts::memoNotSaved(), m_document.path(), reason)) {
     case Answer::Yes:
     case Answer::No:
     case Answer::BackedOut:

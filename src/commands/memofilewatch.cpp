@@ -2,6 +2,7 @@
 
 #include "commands/memodocument.h"
 #include "storage/memofile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/memotext.h"
 #include "window/messagebar.h"
@@ -158,9 +159,7 @@ std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
     if (!now.failure.isEmpty()) {
         // Told once, as at start, until the file can be read again.
         if (!wasUnreadable)
-            m_bar.tell(UserPrompts::fileFailureText(
-                QStringLiteral("テキストファイルを読み込めませんでした。"), m_document.path(),
-                now.failure));
+            m_bar.tell(Texts::fileFailure(Texts::memoUnreadable(), m_document.path(), now.failure));
         return std::nullopt;
     }
     // Deleted: the memo keeps its text, and Save writes the file again
@@ -185,8 +184,7 @@ void MemoFileWatch::askToFollow() {
     // In the window, not in a box: the question comes while the user may be
     // typing, and no key meant for the memo may answer it or be lost to it.
     // Until it is answered, Save asks before it writes over the change.
-    m_bar.ask(QStringLiteral(
-        "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
+    m_bar.ask(Texts::followChange());
 }
 
 void MemoFileWatch::answered(UserPrompts::Answer answer) {

@@ -2,6 +2,7 @@
 
 #include "commands/projectdetails.h"
 #include "commands/timestamp.h"
+#include "storage/texts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
 #include "window/prompts.h"
@@ -21,12 +22,10 @@ PopupMenuCommands::PopupMenuCommands(const Controls &controls, MemoWindow &windo
     , m_prompts(prompts) {
     connect(controls.menuButton, &QPushButton::clicked, this, &PopupMenuCommands::openMenu);
     connect(controls.stampTimeAction, &QAction::triggered, this, &PopupMenuCommands::stampTime);
-    connect(controls.clearMainAction, &QAction::triggered, this, [this] {
-        clearMemo(m_controls.mainMemo, QStringLiteral("メインメモ帳の内容を消去しますか？"));
-    });
-    connect(controls.clearSubAction, &QAction::triggered, this, [this] {
-        clearMemo(m_controls.subMemo, QStringLiteral("サブメモ帳の内容を消去しますか？"));
-    });
+    connect(controls.clearMainAction, &QAction::triggered, this,
+            [this] { clearMemo(m_controls.mainMemo, Texts::clearMainMemo()); });
+    connect(controls.clearSubAction, &QAction::triggered, this,
+            [this] { clearMemo(m_controls.subMemo, Texts::clearSubMemo()); });
     connect(controls.aboutAction, &QAction::triggered, this, &PopupMenuCommands::showAbout);
 
     // The menu shows Ctrl+S and Ctrl+Q, so they act while the menu is closed
@@ -69,12 +68,6 @@ void PopupMenuCommands::clearMemo(QPlainTextEdit *memo, const QString &question)
 
 void PopupMenuCommands::showAbout() {
     using namespace ProjectDetails;
-    const QStringList lines = {
-        QStringLiteral("Vellon VER 1.01a"),
-        QString(),
-        QStringLiteral("制作\u3000 \u3000%1  %2").arg(authorName, authorEmail),
-        QStringLiteral("最新版\u3000%1").arg(webAddress),
-        QStringLiteral("%1  %2").arg(years, maker),
-    };
-    m_prompts.tell(Prompts::about, lines.join(u'\n'), QStringLiteral("ばーじょん"));
+    m_prompts.tell(Prompts::about, Texts::about(authorName, authorEmail, webAddress, years, maker),
+                   Texts::aboutTitle());
 }

@@ -3,6 +3,7 @@
 #include "commands/memodocument.h"
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/memotext.h"
 #include "window/prompts.h"
@@ -50,8 +51,7 @@ void RecoveryKeeper::offerLeftCopy() {
         } else {
             m_copyOnDisk = false;
         }
-        m_prompts.tellFileFailure(
-            QStringLiteral("保存されていないテキストを読み込めませんでした。"), kept, copy.failure);
+        m_prompts.tellFileFailure(Texts::copyUnreadable(), kept, copy.failure);
         return;
     }
     if (m_document.textOnDisk() == TextFingerprint::of(copy.text)) {
@@ -62,9 +62,7 @@ void RecoveryKeeper::offerLeftCopy() {
     // that reached the memo before the question is kept once it is.
     const bool typedMeanwhile = m_quiet.isActive();
     m_quiet.stop();
-    switch (
-        m_prompts.ask(Prompts::restoreCopy,
-                      QStringLiteral("保存されていないテキストが残っています。復元しますか？"))) {
+    switch (m_prompts.ask(Prompts::restoreCopy, Texts::restoreCopy())) {
     case UserPrompts::Answer::Yes:
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
         m_quiet.stop();                     // the copy holds this text already

@@ -3,6 +3,7 @@
 #include "commands/memofilecommands.h"
 #include "commands/memofilewatch.h"
 #include "commands/recoverykeeper.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/cornerwatch.h"
 #include "window/memowindow.h"
@@ -68,8 +69,7 @@ void WayOut::endWithQuestion() {
     // Both answers end the program, so the window stays away meanwhile;
     // backing out of the question brings it back, with the memo and its
     // recovery copy as they were.
-    switch (
-        m_parts.prompts.ask(Prompts::saveBeforeEnd, QStringLiteral("テキストを保存しますか？"))) {
+    switch (m_parts.prompts.ask(Prompts::saveBeforeEnd, Texts::saveBeforeEnd())) {
     case Answer::Yes:
         if (!end(Memo::Save))
             m_parts.window.showAgain();

@@ -3,6 +3,7 @@
 #include "picture/clipboardpicturetaker.h"
 #include "picture/clipboardwatch.h"
 #include "picture/picturefile.h"
+#include "storage/texts.h"
 #include "window/picturepane.h"
 #include "window/prompts.h"
 
@@ -56,15 +57,14 @@ void PictureCommands::clip() {
 void PictureCommands::save() {
     const QImage &picture = m_controls.picturePane->picture();
     if (picture.isNull()) {
-        m_prompts.tell(Prompts::noPicture, QStringLiteral("保存する画像がありません。"));
+        m_prompts.tell(Prompts::noPicture, Texts::noPicture());
         return;
     }
     const QString &path = m_pictureFile.path();
     // Changed elsewhere since it was loaded or saved here, as Save asks of
     // the memo file.
     if (m_pictureFile.changedOnDisk() != FileVersion::Change::None &&
-        m_prompts.ask(Prompts::overwritePicture,
-                      QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？")) !=
+        m_prompts.ask(Prompts::overwritePicture, Texts::overwritePicture()) !=
             UserPrompts::Answer::Yes)
         return;
     FileVersion written;
@@ -72,7 +72,7 @@ void PictureCommands::save() {
     if (failure.isEmpty())
         m_pictureFile.setVersion(written);
     else
-        m_prompts.tellFileFailure(QStringLiteral("画像を保存できませんでした。"), path, failure);
+        m_prompts.tellFileFailure(Texts::pictureNotSaved(), path, failure);
 }
 
 void PictureCommands::reload() {
@@ -82,7 +82,7 @@ void PictureCommands::reload() {
     FileVersion version;
     const QImage picture = PictureFile::load(path, version);
     if (picture.isNull()) {
-        m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
+        m_prompts.tellFileFailure(Texts::pictureUnreadable(), path);
         return;
     }
     m_pictureFile.setVersion(version);

@@ -1,5 +1,6 @@
 #include "window/away.h"
 
+#include "storage/texts.h"
 #include "window/cornerwatch.h"
 #include "window/memowindow.h"
 #include "window/prompts.h"
@@ -16,16 +17,9 @@ Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatc
     connect(controls.explainedAwayAction, &QAction::triggered, this, &Away::explain);
 }
 
-QString Away::explanation() {
-    return QStringLiteral("フォームを一時待避します。\n"
-                          "Awayボタンを押しても同等の動作をします。\n"
-                          "Menuボタンの上の部分を右クリックしても同様です。\n"
-                          "元に戻したい場合は、画面の左上にマウスカーソルを運んで下さい。");
-}
-
 void Away::explain() {
     m_cornerWatch.stop();
-    switch (m_prompts.tell(Prompts::explainAway, explanation())) {
+    switch (m_prompts.tell(Prompts::explainAway, Texts::awayExplanation())) {
     case Prompts::Answer::Yes:
     case Prompts::Answer::No:
     case Prompts::Answer::BackedOut:

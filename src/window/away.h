@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 class CornerWatch;
 class MemoWindow;
@@ -21,9 +20,6 @@ public:
     };
 
     Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch, Prompts &prompts);
-
-    // What the explained away tells, its lines joined by '\n'.
-    static QString explanation();
 
     // Hides the window and tells how to bring it back. The corner watch rests
     // while the notice is open, so a pointer in the corner cannot show the

@@ -16,7 +16,7 @@ Prompts::Answer Prompts::tell(Box box, const QString &notice, const QString &tit
 
 Prompts::Answer Prompts::tellFileFailure(const QString &what, const QString &path,
                                          const QString &reason) {
-    return tell(fileFailure, UserPrompts::fileFailureText(what, path, reason));
+    return tell(fileFailure, Texts::fileFailure(what, path, reason));
 }
 
 template <typename Open> Prompts::Answer Prompts::show(Box box, Open open) {

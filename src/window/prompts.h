@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/texts.h"
 #include "window/userprompts.h"
 
 class MemoWindow;
@@ -67,8 +68,7 @@ public:
     // A Yes/No question; Yes is the default button. Lines are joined by '\n'.
     Answer ask(Box box, const QString &question);
     // A notice with an OK button, under title.
-    Answer tell(Box box, const QString &notice,
-                const QString &title = UserPrompts::applicationTitle());
+    Answer tell(Box box, const QString &notice, const QString &title = Texts::applicationTitle());
     // A notice that a file could not be read or written: what failed, the
     // file and, where known, the system's reason, one to a line.
     Answer tellFileFailure(const QString &what, const QString &path, const QString &reason = {});

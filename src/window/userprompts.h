@@ -42,15 +42,4 @@ public:
     // the chosen entry is triggered before this returns, as QMenu::exec()
     // does. Gives the chosen entry, or nullptr when the menu was dismissed.
     virtual QAction *popUp(QMenu *menu, const QPoint &at) = 0;
-
-    // The text of a notice that a file could not be read or written: what
-    // failed, the file and, where known, the system's reason, one to a line.
-    static QString fileFailureText(const QString &what, const QString &path,
-                                   const QString &reason = {}) {
-        QString text = what + u'\n' + path;
-        if (!reason.isEmpty())
-            text += u'\n' + reason;
-        return text;
-    }
-    static QString applicationTitle() { return QStringLiteral("Vellon"); }
 };
