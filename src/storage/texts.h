@@ -8,8 +8,8 @@
 // and their buttons, every question, notice and reason it gives, the
 // entries of the popup menu, and the names and descriptions (which the
 // tooltips show) of the controls. They are Japanese, as the memo pad's
-// users read them. Here at the bottom of the folders, so that each folder
-// may use them.
+// users read them. Here in storage, which every folder that shows or gives
+// one of them may include.
 namespace Texts {
 
 // The boxes and the window's message bar.
