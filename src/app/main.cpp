@@ -2,6 +2,7 @@
 #include "app/messageboxprompts.h"
 #include "app/platformtranslations.h"
 #include "app/unexpectedexit.h"
+#include "commands/wayout.h"
 #include "platform/foreground.h"
 #include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
@@ -11,8 +12,10 @@
 #include "platform/uifont.h"
 #include "platform/windowclosewatch.h"
 #include "storage/recoveryfile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/caretblink.h"
+#include "window/prompts.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -33,7 +36,7 @@ int main(int argc, char *argv[]) {
     // a second while nobody types.
     CaretBlink caretBlink;
 
-    MessageBoxPrompts prompts;
+    MessageBoxPrompts boxes;
     InstanceLock instance(InstanceLock::defaultName());
     const InstanceLock::Result lock = instance.acquire();
     if (lock == InstanceLock::HeldElsewhere) {
@@ -44,7 +47,7 @@ int main(int argc, char *argv[]) {
         // foreground first.
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
-        prompts.tell(QStringLiteral("既に起動されています"));
+        Prompts(boxes, nullptr).tell(Prompts::alreadyRunning, Texts::alreadyRunning());
         Foreground::handOver();
         ShowRequests::request(ShowRequests::defaultName());
         return 0;
@@ -68,17 +71,12 @@ int main(int argc, char *argv[]) {
     // beside the program, or in the user's folder where the program's folder
     // is not the user's.
     MemoPad pad(AppFiles::choose(AppFiles::programFolder(), AppFiles::userFolder()),
-                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, prompts);
-    prompts.setWindow(&pad.window());
-    QObject::connect(&pad, &MemoPad::ended, &app, [] { QCoreApplication::exit(0); });
+                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, boxes);
     TerminationSignals termination;
-    // Every signal ends the program, also one that comes once the window
-    // was unloaded, and so does the window manager's close, also while a
-    // question or a notice is open.
-    const auto end = [&pad] {
-        pad.window().close();
-        QCoreApplication::exit(0);
-    };
+    // A signal ends the program its one way out, and so does the window
+    // manager's close, also while a question or a notice is open: the
+    // unsaved text is kept.
+    const auto end = [&pad] { pad.wayOut().end(WayOut::Memo::Keep); };
     QObject::connect(&termination, &TerminationSignals::received, &app, end);
     WindowCloseWatch windowClose(&pad.window());
     QObject::connect(&windowClose, &WindowCloseWatch::closeRequested, &app, end);
@@ -87,11 +85,14 @@ int main(int argc, char *argv[]) {
     // termination signal then ends.
     pad.start();
     // Qt's X11 plugin ends the program with exit(1) from inside the event
-    // loop when the connection to the X server breaks.
-    UnexpectedExit windowSystemLost([&pad] { pad.windowSystemLost(); });
+    // loop when the connection to the X server breaks. The way out then
+    // stores the settings where they still can be and puts the unsaved text
+    // in the recovery copy; it is the last of the program's code that runs.
+    UnexpectedExit windowSystemLost(
+        [&pad] { pad.wayOut().end(WayOut::Memo::Keep, WayOut::WindowSystem::Gone); });
     const int status = app.exec();
-    // A loop ended from outside (the session manager) unloads the window
-    // all the same: the settings are stored and the unsaved text kept.
-    pad.window().close();
+    // A loop ended from outside (the session manager) ends the program the
+    // same way: the settings are stored and the unsaved text kept.
+    pad.wayOut().end(WayOut::Memo::Keep);
     return status;
 }

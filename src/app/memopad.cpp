@@ -4,6 +4,7 @@
 #include "commands/memofilewatch.h"
 #include "commands/popupmenucommands.h"
 #include "commands/recoverykeeper.h"
+#include "commands/wayout.h"
 #include "picture/picturecommands.h"
 #include "storage/joinpath.h"
 #include "storage/recoveryfile.h"
@@ -15,51 +16,43 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScrollBar>
 #include <QTimer>
 
 MemoPad::MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
-                 ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent)
-    : QObject(parent)
-    , m_settings(std::move(settings))
-    , m_prompts(prompts)
+                 ClipboardTransport &clipboard, UserPrompts &boxes, std::function<void()> quit)
+    : m_settings(std::move(settings))
     , m_clipboard(clipboard)
     , m_files(std::move(files))
-    , m_recoveryFolder(std::move(recoveryFolder)) {
-    buildSubsystems();
-    connect(&m_window, &MemoWindow::unloaded, this, &MemoPad::unloaded);
+    , m_recoveryFolder(std::move(recoveryFolder))
+    , m_prompts(boxes, &m_window) {
+    buildSubsystems(std::move(quit));
     // The session asks for the program's data before it may end it.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, m_recovery, &RecoveryKeeper::writeNow);
 }
 
 MemoPad::~MemoPad() = default;
 
-void MemoPad::buildSubsystems() {
+void MemoPad::leaveEventLoop() {
+    QCoreApplication::exit(0);
+}
+
+void MemoPad::buildSubsystems(std::function<void()> quit) {
     const WindowControls &c = m_window.controls();
     // The subsystems belong to the window, so they go with its controls.
     QWidget *owner = &m_window;
 
     const QString memoPath = QFileInfo(m_files.memoFile()).absoluteFilePath();
     m_recovery = new RecoveryKeeper(
-        c.mainMemo, joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts,
-        m_hiddenPrompts, owner);
+        c.mainMemo, m_memoDocument,
+        joinPath(m_recoveryFolder, RecoveryFile::fileName(memoPath), u'/'), m_prompts, owner);
     m_memoFile = new MemoFileCommands(
         {
             .mainMemo = c.mainMemo,
             .saveButton = c.saveButton,
             .saveAction = c.saveAction,
-            .endButton = c.endButton,
-            .saveAndQuitAction = c.saveAndQuitAction,
-            .quitWithoutSavingAction = c.quitWithoutSavingAction,
         },
-        m_files.memoFile(), m_window, m_prompts, m_hiddenPrompts, *m_recovery, owner);
-    connect(m_memoFile, &MemoFileCommands::memoLoaded, m_recovery, &RecoveryKeeper::memoLoaded);
-    connect(m_memoFile, &MemoFileCommands::memoSaved, m_recovery, &RecoveryKeeper::memoSaved);
-    connect(m_memoFile, &MemoFileCommands::memoDiscarded, m_recovery,
-            &RecoveryKeeper::memoDiscarded);
-    m_memoWatch = new MemoFileWatch(c.mainMemo, m_files.memoFile(), m_memoFile->memoFileRecord(),
-                                    *c.messageBar, owner);
-    connect(m_memoWatch, &MemoFileWatch::memoFollowed, m_recovery, &RecoveryKeeper::memoLoaded);
+        m_memoDocument, m_prompts, *m_recovery, owner);
+    m_memoWatch = new MemoFileWatch(c.mainMemo, m_memoDocument, *c.messageBar, owner);
     connect(m_memoFile, &MemoFileCommands::memoFileWritten, m_memoWatch,
             &MemoFileWatch::fileWritten);
     new PopupMenuCommands(
@@ -74,7 +67,7 @@ void MemoPad::buildSubsystems() {
             .mainMemo = c.mainMemo,
             .subMemo = c.subMemo,
         },
-        m_window, m_prompts, m_hiddenPrompts, owner);
+        m_window, m_prompts, owner);
     m_picture = new PictureCommands(
         {
             .modeToggle = c.modeToggle,
@@ -104,9 +97,28 @@ void MemoPad::buildSubsystems() {
     connect(background, &WindowBackground::hideRequested, &m_window, &MemoWindow::hideWindow);
     m_cornerWatch = new CornerWatch(m_window);
     new Away({.awayButton = c.awayButton, .explainedAwayAction = c.explainedAwayAction}, m_window,
-             *m_cornerWatch, m_hiddenPrompts);
+             *m_cornerWatch, m_prompts);
     // Each tick first looks at the corner, then sets Clip's enabled state.
     connect(m_cornerWatch, &CornerWatch::ticked, m_picture, &PictureCommands::followClipboard);
+
+    m_wayOut = new WayOut(
+        {
+            .endButton = c.endButton,
+            .saveAndQuitAction = c.saveAndQuitAction,
+            .quitWithoutSavingAction = c.quitWithoutSavingAction,
+            .sizeBar = c.sizeBar,
+            .fontBar = c.fontBar,
+        },
+        {
+            .window = m_window,
+            .prompts = m_prompts,
+            .memoFile = *m_memoFile,
+            .memoWatch = *m_memoWatch,
+            .recovery = *m_recovery,
+            .cornerWatch = *m_cornerWatch,
+        },
+        m_settings, std::move(quit), owner);
+    m_window.setWayOut([this] { m_wayOut->end(WayOut::Memo::Keep); });
 }
 
 void MemoPad::start() {
@@ -117,6 +129,7 @@ void MemoPad::start() {
             << "The size step and the font size are the defaults:" << stored.whyDefaults;
     m_layout->applyStored(stored.size, stored.font);
     m_memoFile->loadMemo();
+    m_recovery->memoLoaded();
     m_memoWatch->start();
     m_picture->showPictureFile();
     m_window.showAgain();
@@ -125,7 +138,8 @@ void MemoPad::start() {
 }
 
 void MemoPad::askStartUpQuestions() {
-    if (m_ending)
+    // Ended before start-up's questions came: they are not asked.
+    if (m_wayOut->hasEnded())
         return;
     switch (m_memoFile->tellLoadFailure()) {
     case UserPrompts::Answer::Yes:
@@ -138,31 +152,7 @@ void MemoPad::askStartUpQuestions() {
     }
 }
 
-void MemoPad::unloaded() {
-    // However the window is closed, the size step and the font size are
-    // stored; the memo is saved only by the commands that say so.
-    m_ending = true;
-    storeSettings();
-    m_cornerWatch->stop();
-    m_memoWatch->stop();
-    m_recovery->writeNow();
-    emit ended();
-}
-
-void MemoPad::windowSystemLost() {
-    storeSettings();
-    m_recovery->writeNow();
-}
-
 void MemoPad::bringBack() {
-    if (!m_ending)
+    if (!m_wayOut->hasEnded())
         m_cornerWatch->bringBack();
-}
-
-void MemoPad::storeSettings() {
-    const WindowControls &c = m_window.controls();
-    const QString failure = m_settings.write(c.sizeBar->value(), c.fontBar->value());
-    if (!failure.isEmpty())
-        qCWarning(lcVlpad).noquote()
-            << "The size step and the font size were not stored:" << failure;
 }

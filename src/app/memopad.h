@@ -1,11 +1,13 @@
 #pragma once
 
+#include "commands/memodocument.h"
 #include "storage/appfiles.h"
 #include "storage/storedsettings.h"
-#include "window/hiddenprompts.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QObject>
+#include <functional>
 
 class ClipboardTransport;
 class CornerWatch;
@@ -15,6 +17,7 @@ class MemoFileWatch;
 class PictureCommands;
 class RecoveryKeeper;
 class UserPrompts;
+class WayOut;
 
 // The memo pad: the window and the subsystems that make its controls work,
 // built and wired in one place.
@@ -22,9 +25,12 @@ class MemoPad : public QObject {
     Q_OBJECT
 public:
     // recoveryFolder holds the recovery copies of unsaved text; clipboard is
-    // the clipboard that Clip and its enabled state ask.
+    // the clipboard that Clip and its enabled state ask; boxes shows what the
+    // memo pad asks and tells. The way out ends with quit, which leaves the
+    // program's event loop.
     MemoPad(AppFiles files, StoredSettings settings, QString recoveryFolder,
-            ClipboardTransport &clipboard, UserPrompts &prompts, QObject *parent = nullptr);
+            ClipboardTransport &clipboard, UserPrompts &boxes,
+            std::function<void()> quit = leaveEventLoop);
     ~MemoPad() override;
 
     // Start-up: the corner, the stored size step and font size (which fit
@@ -34,12 +40,6 @@ public:
     // for the event loop, where being told to end ends the program at once.
     void start();
 
-    // The window system went away and the program ends without its window:
-    // the settings are stored where they still can be and the unsaved text
-    // goes to the recovery copy; the memo file is left as it was. The last
-    // of the program's code that runs on that way out.
-    void windowSystemLost();
-
     // A second start asked for the window: it comes back as from the
     // corner.
     void bringBack();
@@ -48,30 +48,27 @@ public:
     MemoFileCommands &memoFileCommands() { return *m_memoFile; }
     RecoveryKeeper &recoveryKeeper() { return *m_recovery; }
     CornerWatch &cornerWatch() { return *m_cornerWatch; }
+    // The one way out of the program, which everything that ends it takes.
+    WayOut &wayOut() { return *m_wayOut; }
 
-signals:
-    // The window was unloaded and the program is to end.
-    void ended();
+    static void leaveEventLoop();
 
 private:
-    void buildSubsystems();
+    void buildSubsystems(std::function<void()> quit);
     void askStartUpQuestions();
-    void unloaded();
-    void storeSettings();
 
     StoredSettings m_settings;
-    UserPrompts &m_prompts;
     ClipboardTransport &m_clipboard;
     AppFiles m_files;
     QString m_recoveryFolder;
+    MemoDocument m_memoDocument{m_files.memoFile()};
     MemoWindow m_window;
-    HiddenPrompts m_hiddenPrompts{m_window, m_prompts};
+    Prompts m_prompts;
     MemoFileCommands *m_memoFile = nullptr;
     LayoutBars *m_layout = nullptr;
     PictureCommands *m_picture = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     CornerWatch *m_cornerWatch = nullptr;
     MemoFileWatch *m_memoWatch = nullptr;
-    // Unloaded before start-up's questions came: they are not asked.
-    bool m_ending = false;
+    WayOut *m_wayOut = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/messageboxprompts.h"
 
+#include "storage/texts.h"
 #include "window/typedaheadguard.h"
 
 #include <QApplication>
@@ -97,14 +98,11 @@ void fitWidth(QMessageBox &box) {
     label->setMinimumWidth(qMin(qMax(textWidth, titleWidth - besideLabel), widest));
 }
 
-// Shows the box and waits. A box over the shown memo window belongs to it,
-// so the window manager gives it the focus and keeps it above the window;
-// over a hidden one it stands alone. Gives the button clicked, or nullptr
-// where the box was left otherwise.
-QAbstractButton *run(PromptBox &box, QWidget *window, UserPrompts::Arrival arrival) {
-    const bool overWindow = window && window->isVisible();
-    if (overWindow)
-        box.setParent(window, box.windowFlags());
+// Shows the box, over a window or on its own, and waits. Gives the button
+// clicked, or nullptr where the box was left otherwise.
+QAbstractButton *run(PromptBox &box, QWidget *over, UserPrompts::Arrival arrival) {
+    if (over)
+        box.setParent(over, box.windowFlags());
     fitWidth(box);
     std::unique_ptr<TypedAheadGuard> guard;
     if (arrival == UserPrompts::Arrival::OnItsOwn) {
@@ -116,21 +114,18 @@ QAbstractButton *run(PromptBox &box, QWidget *window, UserPrompts::Arrival arriv
         });
     }
     box.exec();
-    // Typing goes on in the window the box stood over.
-    if (overWindow && window && window->isVisible() && (box.clickedButton() || box.backedOut()))
-        window->activateWindow();
     return box.clickedButton();
 }
 
 } // namespace
 
-UserPrompts::Answer MessageBoxPrompts::ask(const QString &text, Arrival arrival) {
-    PromptBox box(text, applicationTitle());
-    QPushButton *yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+UserPrompts::Answer MessageBoxPrompts::ask(const QString &text, Arrival arrival, QWidget *over) {
+    PromptBox box(text, Texts::applicationTitle());
+    QPushButton *yes = box.addButton(Texts::yesButton(), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(Texts::noButton(), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.backOutInsteadOfEscape(no);
-    const QAbstractButton *clicked = run(box, m_window, arrival);
+    const QAbstractButton *clicked = run(box, over, arrival);
     if (box.backedOut())
         return Answer::BackedOut;
     // The box's loop also ends when the program is told to end (a
@@ -142,13 +137,13 @@ UserPrompts::Answer MessageBoxPrompts::ask(const QString &text, Arrival arrival)
 }
 
 UserPrompts::Answer MessageBoxPrompts::tell(const QString &text, const QString &title,
-                                            Arrival arrival) {
+                                            Arrival arrival, QWidget *over) {
     PromptBox box(text, title);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(Texts::okButton(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     // Escape and the close button close a notice as its OK does.
     box.setEscapeButton(ok);
-    return run(box, m_window, arrival) ? Answer::Yes : Answer::Unanswered;
+    return run(box, over, arrival) ? Answer::Yes : Answer::Unanswered;
 }
 
 QAction *MessageBoxPrompts::popUp(QMenu *menu, const QPoint &at) {

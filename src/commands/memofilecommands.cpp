@@ -1,11 +1,11 @@
 #include "commands/memofilecommands.h"
 
+#include "commands/memodocument.h"
 #include "commands/recoverykeeper.h"
 #include "storage/memofile.h"
-#include "storage/memolimits.h"
-#include "window/hiddenprompts.h"
+#include "storage/texts.h"
 #include "window/memotext.h"
-#include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -13,50 +13,41 @@
 
 using Answer = UserPrompts::Answer;
 
-MemoFileCommands::MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
-                                   UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
-                                   RecoveryKeeper &recovery, QObject *parent)
+MemoFileCommands::MemoFileCommands(const Controls &controls, MemoDocument &document,
+                                   Prompts &prompts, RecoveryKeeper &recovery, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
-    , m_memoPath(std::move(memoPath))
-    , m_window(window)
+    , m_document(document)
     , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts)
     , m_recovery(recovery) {
     connect(controls.saveButton, &QPushButton::clicked, this, &MemoFileCommands::saveMemo);
     connect(controls.saveAction, &QAction::triggered, this, &MemoFileCommands::saveMemo);
-    connect(controls.endButton, &QPushButton::clicked, this, &MemoFileCommands::endWithQuestion);
-    connect(controls.saveAndQuitAction, &QAction::triggered, this, &MemoFileCommands::saveAndQuit);
-    connect(controls.quitWithoutSavingAction, &QAction::triggered, this,
-            &MemoFileCommands::quitWithoutSaving);
 }
 
 void MemoFileCommands::loadMemo() {
-    const MemoFile::Loaded loaded = MemoFile::load(m_memoPath);
+    const MemoFile::Loaded loaded = m_document.read();
     setMemoText(m_controls.mainMemo, loaded.text);
-    m_record.inStep(loaded.version, loaded.text, loaded.twinForms);
-    m_record.unreadable = loaded.failure;
-    emit memoLoaded(loaded.text);
+    m_document.loaded(loaded);
 }
 
 UserPrompts::Answer MemoFileCommands::tellLoadFailure() {
-    if (m_record.unreadable.isEmpty())
+    if (m_document.whyUnreadable().isEmpty())
         return Answer::Yes;
-    return m_prompts.tellFileFailure(QStringLiteral("テキストファイルを読み込めませんでした。"),
-                                     m_memoPath, m_record.unreadable);
+    return m_prompts.tellFileFailure(Texts::memoUnreadable(), m_document.path(),
+                                     m_document.whyUnreadable());
 }
 
 MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
     // A memo file that could not be read holds text the user never saw;
     // replacing it would lose that text.
-    if (m_record.unreadable.isEmpty()) {
+    if (m_document.whyUnreadable().isEmpty()) {
         // Where the system gave no notice of a change (a network folder),
         // the file is told from the version last known here.
-        switch (m_record.file().changeOnDisk(m_memoPath, MemoLimits::fileBytes)) {
+        switch (m_document.changedOnDisk()) {
         case FileVersion::Change::None:
             break;
         case FileVersion::Change::Changed:
-            switch (askToOverwrite()) {
+            switch (m_prompts.ask(Prompts::overwriteMemo, Texts::overwriteMemo())) {
             case Answer::Yes:
                 break;
             case Answer::No:
@@ -67,18 +58,19 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
             }
             break;
         case FileVersion::Change::Unreadable:
-            m_record.unreadable = MemoFile::load(m_memoPath).failure;
+            m_document.read(); // which tells why
             break;
         }
     }
     const QString text = memoText(m_controls.mainMemo);
     FileVersion written;
-    const FileWrite result = m_record.unreadable.isEmpty()
-                                 ? MemoFile::save(m_memoPath, text, m_record.twinForms(), &written)
-                                 : FileWrite{m_record.unreadable};
+    const FileWrite result =
+        m_document.whyUnreadable().isEmpty()
+            ? MemoFile::save(m_document.path(), text, m_document.twinForms(), &written)
+            : FileWrite{m_document.whyUnreadable()};
     if (result.succeeded()) {
-        m_record.inStep(written, text, m_record.twinForms());
-        emit memoSaved(text);
+        m_document.saved(written, text);
+        m_recovery.memoSaved();
         emit memoFileWritten();
         return SaveResult::Saved;
     }
@@ -87,16 +79,11 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         // The file as this write left it, which its watch must not take for
         // a change made elsewhere; the memo stays unsaved, and the next Save
         // writes it without asking.
-        m_record.fileIs(written);
+        m_document.cutShort(written);
         emit memoFileWritten();
-        reason += QStringLiteral("\nファイルは途中までしか書き込まれていません。\n") +
-                  (m_recovery.keepAfterFileLost()
-                       ? QStringLiteral("テキストは復元用のコピーに残してあります。")
-                       : QStringLiteral("復元用のコピーも書き込めなかったため、"
-                                        "テキストはこのメモにだけあります。"));
+        reason += Texts::memoCutShort(m_recovery.keepAfterFileLost());
     }
-    switch (m_prompts.tellFileFailure(QStringLiteral("テキストを保存できませんでした。"),
-                                      m_memoPath, reason)) {
+    switch (m_prompts.tellFileFailure(Texts::memoNotSaved(), m_document.path(), reason)) {
     case Answer::Yes:
     case Answer::No:
     case Answer::BackedOut:
@@ -105,57 +92,4 @@ MemoFileCommands::SaveResult MemoFileCommands::saveMemo() {
         return SaveResult::FailedAndEnding;
     }
     return SaveResult::Failed;
-}
-
-UserPrompts::Answer MemoFileCommands::askToOverwrite() {
-    const QString question =
-        QStringLiteral("メモファイルはほかで変更されています。上書きしますか？");
-    // It comes when Save finds the change, maybe while the user types on.
-    // Within End's question the window is away already, and stays so until
-    // End has decided.
-    if (!m_window.isVisible())
-        return m_prompts.ask(question, UserPrompts::Arrival::OnItsOwn);
-    return m_hiddenPrompts.ask(question, UserPrompts::Arrival::OnItsOwn);
-}
-
-void MemoFileCommands::endWithQuestion() {
-    // Both answers end the program, so the window stays away meanwhile;
-    // backing out of the question brings it back, with the memo and its
-    // recovery copy as they were.
-    switch (m_hiddenPrompts.ask(QStringLiteral("テキストを保存しますか？"),
-                                UserPrompts::Arrival::AskedFor,
-                                HiddenPrompts::Afterwards::StayHidden)) {
-    case Answer::Yes:
-        switch (saveMemo()) {
-        case SaveResult::Saved:
-            m_window.unload();
-            break;
-        case SaveResult::Failed:
-            m_window.showAgain();
-            break;
-        case SaveResult::FailedAndEnding:
-            break;
-        }
-        break;
-    case Answer::No:
-        emit memoDiscarded();
-        m_window.unload();
-        break;
-    case Answer::BackedOut:
-        break;
-    case Answer::Unanswered:
-        // Ended while the question was open (a termination signal): it was
-        // never answered, and the memo file stays as it is.
-        break;
-    }
-}
-
-void MemoFileCommands::saveAndQuit() {
-    if (saveMemo() == SaveResult::Saved)
-        m_window.unload();
-}
-
-void MemoFileCommands::quitWithoutSaving() {
-    emit memoDiscarded();
-    m_window.unload();
 }

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "commands/memofilerecord.h"
 #include "window/userprompts.h"
 
 #include <QObject>
-#include <QString>
 
-class HiddenPrompts;
-class MemoWindow;
+class MemoDocument;
+class Prompts;
 class RecoveryKeeper;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
 
-// The main memo and its file, and every way out of the program: the load at
-// start, Save (the button and the menu entry), End with its question, and
-// the menu's save and quit and quit without saving.
+// The main memo and its file: the load at start and Save (the button and the
+// menu entry), which the way out runs too.
 class MemoFileCommands : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +20,6 @@ public:
         QPlainTextEdit *mainMemo;
         QPushButton *saveButton;
         QAction *saveAction;
-        QPushButton *endButton;
-        QAction *saveAndQuitAction;
-        QAction *quitWithoutSavingAction;
     };
 
     enum class SaveResult {
@@ -38,9 +32,8 @@ public:
         FailedAndEnding,
     };
 
-    MemoFileCommands(const Controls &controls, QString memoPath, MemoWindow &window,
-                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts, RecoveryKeeper &recovery,
-                     QObject *parent = nullptr);
+    MemoFileCommands(const Controls &controls, MemoDocument &document, Prompts &prompts,
+                     RecoveryKeeper &recovery, QObject *parent = nullptr);
 
     // Puts the memo file's text into the main memo. A file that is there but
     // cannot be read is told by tellLoadFailure().
@@ -54,38 +47,15 @@ public:
     // left incomplete puts the memo into the recovery copy at once, and the
     // notice says whether it is there.
     SaveResult saveMemo();
-    // The End button: asks whether to save, with the window hidden, then
-    // ends; shows the window again when the save failed or the question was
-    // backed out of.
-    void endWithQuestion();
-    // Saves, then ends; stays open when the save failed.
-    void saveAndQuit();
-    // Ends without saving.
-    void quitWithoutSaving();
-
-    // What is known of the memo file, which its watch keeps up to date.
-    MemoFileRecord &memoFileRecord() { return m_record; }
 
 signals:
-    // The memo file's text is now in the main memo.
-    void memoLoaded(const QString &text);
-    // The main memo was written to the memo file as text.
-    void memoSaved(const QString &text);
-    // Save wrote over the memo file: whole (memoSaved() comes too), or, in
-    // place, cut short. Either way the file no longer holds a change made
-    // elsewhere before it.
+    // Save wrote over the memo file: whole, or, in place, cut short. Either
+    // way the file no longer holds a change made elsewhere before it.
     void memoFileWritten();
-    // The user chose to end without saving.
-    void memoDiscarded();
 
 private:
-    UserPrompts::Answer askToOverwrite();
-
     Controls m_controls;
-    QString m_memoPath;
-    MemoWindow &m_window;
-    UserPrompts &m_prompts;
-    HiddenPrompts &m_hiddenPrompts;
+    MemoDocument &m_document;
+    Prompts &m_prompts;
     RecoveryKeeper &m_recovery;
-    MemoFileRecord m_record;
 };

@@ -1,8 +1,9 @@
 #include "commands/memofilewatch.h"
 
-#include "commands/memofilerecord.h"
+#include "commands/memodocument.h"
 #include "storage/atomicwrite.h"
 #include "storage/memofile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
 #include "window/memotext.h"
 #include "window/messagebar.h"
@@ -12,14 +13,13 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                             MessageBar &bar, QObject *parent)
+MemoFileWatch::MemoFileWatch(QPlainTextEdit *mainMemo, MemoDocument &document, MessageBar &bar,
+                             QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
     , m_replacer(mainMemo)
-    , m_memoPath(QFileInfo(memoPath).absoluteFilePath())
-    , m_shownPath(memoPath)
-    , m_record(record)
+    , m_memoPath(QFileInfo(document.path()).absoluteFilePath())
+    , m_document(document)
     , m_bar(bar) {
     connect(&bar, &MessageBar::answered, this, &MemoFileWatch::answered);
     m_settle.setSingleShot(true);
@@ -139,25 +139,24 @@ void MemoFileWatch::lookAtFile() {
     // The program's own Save, or a change to another file of the folder; a
     // file that could not be read is read again, as its permissions may be
     // all that changed.
-    if (m_record.unreadable.isEmpty() && !m_record.file().stampDiffers(m_memoPath))
+    if (m_document.whyUnreadable().isEmpty() && !m_document.stampDiffers())
         return;
     const std::optional<MemoFile::Loaded> now = readFile();
-    if (!now)
+    if (!now || !m_document.changedTo(now->version))
         return;
-    if (now->version.sameBytes(m_record.file())) {
-        m_record.fileIs(now->version);
-        return;
-    }
-    if (m_record.memoEdited(m_mainMemo))
+    if (m_document.memoEdited(memoText(m_mainMemo)))
         askToFollow();
     else
         follow(*now);
 }
 
 std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
-    MemoFile::Loaded now = MemoFile::load(m_memoPath);
+    const bool wasUnreadable = !m_document.whyUnreadable().isEmpty();
+    MemoFile::Loaded now = m_document.read();
     if (!now.failure.isEmpty()) {
-        unreadable(now.failure);
+        // Told once, as at start, until the file can be read again.
+        if (!wasUnreadable)
+            m_bar.tell(Texts::fileFailure(Texts::memoUnreadable(), m_document.path(), now.failure));
         return std::nullopt;
     }
     // Deleted: the memo keeps its text, and Save writes the file again
@@ -165,9 +164,8 @@ std::optional<MemoFile::Loaded> MemoFileWatch::readFile() {
     if (!now.version.exists())
         return std::nullopt;
     // Readable again: its notice, if still shown, is out of date.
-    if (!m_record.unreadable.isEmpty() && !m_bar.isAsking())
+    if (wasUnreadable && !m_bar.isAsking())
         m_bar.withdraw();
-    m_record.unreadable.clear();
     return now;
 }
 
@@ -176,16 +174,14 @@ void MemoFileWatch::follow(const MemoFile::Loaded &file) {
     // its undo history stay as they are.
     if (memoText(m_mainMemo) != file.text)
         m_replacer.replace(file.text);
-    m_record.inStep(file.version, file.text, file.twinForms);
-    emit memoFollowed(file.text);
+    m_document.followed(file);
 }
 
 void MemoFileWatch::askToFollow() {
     // In the window, not in a box: the question comes while the user may be
     // typing, and no key meant for the memo may answer it or be lost to it.
     // Until it is answered, Save asks before it writes over the change.
-    m_bar.ask(QStringLiteral(
-        "メモファイルがほかのプログラムで変更されました。変更後の内容を読み込みますか？"));
+    m_bar.ask(Texts::followChange());
 }
 
 void MemoFileWatch::answered(UserPrompts::Answer answer) {
@@ -201,19 +197,10 @@ void MemoFileWatch::answered(UserPrompts::Answer answer) {
         follow(*now);
         break;
     case UserPrompts::Answer::No:
-        m_record.fileIs(now->version);
+        m_document.keptOver(now->version);
         break;
     case UserPrompts::Answer::BackedOut:
     case UserPrompts::Answer::Unanswered:
         break; // decided later: Save asks before it writes over the change
     }
-}
-
-void MemoFileWatch::unreadable(const QString &reason) {
-    // Told once, as at start, until the file can be read again.
-    if (!m_record.unreadable.isEmpty())
-        return;
-    m_record.unreadable = reason;
-    m_bar.tell(UserPrompts::fileFailureText(
-        QStringLiteral("テキストファイルを読み込めませんでした。"), m_shownPath, reason));
 }

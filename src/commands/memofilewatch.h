@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <optional>
 
-class MemoFileRecord;
+class MemoDocument;
 class MessageBar;
 class QPlainTextEdit;
 
@@ -29,8 +29,8 @@ class QPlainTextEdit;
 class MemoFileWatch : public QObject {
     Q_OBJECT
 public:
-    MemoFileWatch(QPlainTextEdit *mainMemo, QString memoPath, MemoFileRecord &record,
-                  MessageBar &bar, QObject *parent = nullptr);
+    MemoFileWatch(QPlainTextEdit *mainMemo, MemoDocument &document, MessageBar &bar,
+                  QObject *parent = nullptr);
 
     // Starts watching, once the memo was loaded.
     void start();
@@ -44,10 +44,6 @@ public:
     // writes a file in several steps, and the memo takes it whole.
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
 
-signals:
-    // The main memo took the memo file's text.
-    void memoFollowed(const QString &text);
-
 private:
     void watchPaths();
     void lookAtFile();
@@ -57,14 +53,12 @@ private:
     void follow(const MemoFile::Loaded &file);
     void askToFollow();
     void answered(UserPrompts::Answer answer);
-    void unreadable(const QString &reason);
 
     QPlainTextEdit *m_mainMemo;
     MemoReplacer m_replacer;
+    // The memo file's path, whole, as the system's notices name it.
     QString m_memoPath;
-    // The path as the start-up notice gives it (native separators on Windows).
-    QString m_shownPath;
-    MemoFileRecord &m_record;
+    MemoDocument &m_document;
     MessageBar &m_bar;
     QFileSystemWatcher m_watcher;
     // The paths watched, each with the file or folder its watch is on.

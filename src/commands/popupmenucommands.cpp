@@ -2,9 +2,10 @@
 
 #include "commands/projectdetails.h"
 #include "commands/timestamp.h"
-#include "window/hiddenprompts.h"
+#include "storage/texts.h"
 #include "window/memotext.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QCursor>
@@ -13,22 +14,18 @@
 #include <QPushButton>
 #include <QWidget>
 
-PopupMenuCommands::PopupMenuCommands(const Controls &controls, MemoWindow &window,
-                                     UserPrompts &prompts, HiddenPrompts &hiddenPrompts,
+PopupMenuCommands::PopupMenuCommands(const Controls &controls, MemoWindow &window, Prompts &prompts,
                                      QObject *parent)
     : QObject(parent)
     , m_controls(controls)
     , m_window(window)
-    , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_prompts(prompts) {
     connect(controls.menuButton, &QPushButton::clicked, this, &PopupMenuCommands::openMenu);
     connect(controls.stampTimeAction, &QAction::triggered, this, &PopupMenuCommands::stampTime);
-    connect(controls.clearMainAction, &QAction::triggered, this, [this] {
-        clearMemo(m_controls.mainMemo, QStringLiteral("メインメモ帳の内容を消去しますか？"));
-    });
-    connect(controls.clearSubAction, &QAction::triggered, this, [this] {
-        clearMemo(m_controls.subMemo, QStringLiteral("サブメモ帳の内容を消去しますか？"));
-    });
+    connect(controls.clearMainAction, &QAction::triggered, this,
+            [this] { clearMemo(m_controls.mainMemo, Texts::clearMainMemo()); });
+    connect(controls.clearSubAction, &QAction::triggered, this,
+            [this] { clearMemo(m_controls.subMemo, Texts::clearSubMemo()); });
     connect(controls.aboutAction, &QAction::triggered, this, &PopupMenuCommands::showAbout);
 
     // The menu shows Ctrl+S and Ctrl+Q, so they act while the menu is closed
@@ -58,7 +55,7 @@ void PopupMenuCommands::stampTime() {
 }
 
 void PopupMenuCommands::clearMemo(QPlainTextEdit *memo, const QString &question) {
-    switch (m_hiddenPrompts.ask(question, UserPrompts::Arrival::AskedFor)) {
+    switch (m_prompts.ask(Prompts::clearMemo, question)) {
     case UserPrompts::Answer::Yes:
         setMemoText(memo, QString());
         break;
@@ -71,13 +68,6 @@ void PopupMenuCommands::clearMemo(QPlainTextEdit *memo, const QString &question)
 
 void PopupMenuCommands::showAbout() {
     using namespace ProjectDetails;
-    const QStringList lines = {
-        QStringLiteral("Vellon VER 1.01a"),
-        QString(),
-        QStringLiteral("制作\u3000 \u3000%1  %2").arg(authorName, authorEmail),
-        QStringLiteral("最新版\u3000%1").arg(webAddress),
-        QStringLiteral("%1  %2").arg(years, maker),
-    };
-    m_hiddenPrompts.tell(lines.join(u'\n'), QStringLiteral("ばーじょん"),
-                         UserPrompts::Arrival::AskedFor);
+    m_prompts.tell(Prompts::about, Texts::about(authorName, authorEmail, webAddress, years, maker),
+                   Texts::aboutTitle());
 }

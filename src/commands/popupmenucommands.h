@@ -2,14 +2,13 @@
 
 #include <QObject>
 
-class HiddenPrompts;
 class MemoWindow;
+class Prompts;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QString;
-class UserPrompts;
 
 // The popup menu behind the Menu button, with the shortcuts of its quitting
 // entries, and the commands that only the menu offers: the time stamp,
@@ -30,8 +29,8 @@ public:
         QPlainTextEdit *subMemo;
     };
 
-    PopupMenuCommands(const Controls &controls, MemoWindow &window, UserPrompts &prompts,
-                      HiddenPrompts &hiddenPrompts, QObject *parent = nullptr);
+    PopupMenuCommands(const Controls &controls, MemoWindow &window, Prompts &prompts,
+                      QObject *parent = nullptr);
 
     // Opens the popup menu with its top-left corner at the pointer, also when
     // the Menu button was pressed from the keyboard.
@@ -45,6 +44,5 @@ public:
 private:
     Controls m_controls;
     MemoWindow &m_window;
-    UserPrompts &m_prompts;
-    HiddenPrompts &m_hiddenPrompts;
+    Prompts &m_prompts;
 };

@@ -1,21 +1,23 @@
 #include "commands/recoverykeeper.h"
 
+#include "commands/memodocument.h"
 #include "commands/recoverywriter.h"
 #include "storage/recoveryfile.h"
+#include "storage/texts.h"
 #include "storage/vlpadlog.h"
-#include "window/hiddenprompts.h"
 #include "window/memotext.h"
+#include "window/prompts.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserPrompts &prompts,
-                               HiddenPrompts &hiddenPrompts, QObject *parent)
+RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, const MemoDocument &document,
+                               QString copyPath, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_mainMemo(mainMemo)
+    , m_document(document)
     , m_copyPath(std::move(copyPath))
-    , m_prompts(prompts)
-    , m_hiddenPrompts(hiddenPrompts) {
+    , m_prompts(prompts) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(1000);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::typingStopped);
@@ -23,8 +25,7 @@ RecoveryKeeper::RecoveryKeeper(QPlainTextEdit *mainMemo, QString copyPath, UserP
 
 RecoveryKeeper::~RecoveryKeeper() = default;
 
-void RecoveryKeeper::memoLoaded(const QString &fileText) {
-    m_saved = TextFingerprint::of(fileText);
+void RecoveryKeeper::memoLoaded() {
     // Every change, typed or made by a command (the time stamp, clearing),
     // starts the quiet time afresh.
     connect(m_mainMemo->document(), &QTextDocument::contentsChanged, &m_quiet,
@@ -50,11 +51,10 @@ void RecoveryKeeper::offerLeftCopy() {
         } else {
             m_copyOnDisk = false;
         }
-        m_prompts.tellFileFailure(
-            QStringLiteral("保存されていないテキストを読み込めませんでした。"), kept, copy.failure);
+        m_prompts.tellFileFailure(Texts::copyUnreadable(), kept, copy.failure);
         return;
     }
-    if (TextFingerprint::of(copy.text) == m_saved) {
+    if (m_document.textOnDisk() == TextFingerprint::of(copy.text)) {
         removeCopy();
         return;
     }
@@ -62,9 +62,7 @@ void RecoveryKeeper::offerLeftCopy() {
     // that reached the memo before the question is kept once it is.
     const bool typedMeanwhile = m_quiet.isActive();
     m_quiet.stop();
-    switch (m_hiddenPrompts.ask(
-        QStringLiteral("保存されていないテキストが残っています。復元しますか？"),
-        UserPrompts::Arrival::OnItsOwn)) {
+    switch (m_prompts.ask(Prompts::restoreCopy, Texts::restoreCopy())) {
     case UserPrompts::Answer::Yes:
         setMemoText(m_mainMemo, copy.text); // unsaved: the copy stays until Save
         m_quiet.stop();                     // the copy holds this text already
@@ -95,8 +93,7 @@ void RecoveryKeeper::putOffCopy() {
     m_copyOnDisk = false;
 }
 
-void RecoveryKeeper::memoSaved(const QString &text) {
-    m_saved = TextFingerprint::of(text);
+void RecoveryKeeper::memoSaved() {
     m_quiet.stop();
     removeCopy();
 }
@@ -108,7 +105,6 @@ void RecoveryKeeper::memoDiscarded() {
 }
 
 bool RecoveryKeeper::keepAfterFileLost() {
-    m_saved.reset();
     m_quiet.stop();
     if (m_copyUntouchable)
         return false;
@@ -135,7 +131,7 @@ void RecoveryKeeper::typingStopped() {
     // thread may read while the memo changes on; making the memo's text of
     // it and telling it from the memo file's, tens of milliseconds for a
     // large memo, is left to that thread, so typing goes on meanwhile.
-    writer().ask([raw = memoRawText(m_mainMemo), saved = m_saved]() mutable {
+    writer().ask([raw = memoRawText(m_mainMemo), saved = m_document.textOnDisk()]() mutable {
         QString text = memoTextFromRaw(std::move(raw));
         return TextFingerprint::of(text) == saved ? std::nullopt
                                                   : std::optional<QString>(std::move(text));

@@ -3,23 +3,23 @@
 #include "picture/clipboardpicturetaker.h"
 #include "picture/clipboardwatch.h"
 #include "picture/picturefile.h"
+#include "storage/texts.h"
 #include "window/picturepane.h"
-#include "window/userprompts.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
-PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
-                                 ClipboardTransport &clipboard, UserPrompts &prompts,
-                                 QObject *parent)
+PictureCommands::PictureCommands(const Controls &controls, const AppFiles &files,
+                                 ClipboardTransport &clipboard, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_controls(controls)
-    , m_files(std::move(files))
     , m_prompts(prompts)
     , m_clipboard(new ClipboardPictureTaker(clipboard, this))
-    , m_clipboardWatch(new ClipboardWatch(clipboard, this)) {
+    , m_clipboardWatch(new ClipboardWatch(clipboard, this))
+    , m_pictureFile(files.pictureFile(), PictureFile::largestFile) {
     connect(m_clipboard, &ClipboardPictureTaker::taken, m_controls.picturePane,
             &PicturePane::setPicture);
     // toggled comes whenever the state changes, by mouse, key or code.
@@ -31,7 +31,9 @@ PictureCommands::PictureCommands(const Controls &controls, AppFiles files,
 }
 
 void PictureCommands::showPictureFile() {
-    m_controls.picturePane->setPicture(PictureFile::load(m_files.pictureFile(), m_pictureFile));
+    FileVersion version;
+    m_controls.picturePane->setPicture(PictureFile::load(m_pictureFile.path(), version));
+    m_pictureFile.setVersion(version);
 }
 
 void PictureCommands::switchMode() {
@@ -55,30 +57,34 @@ void PictureCommands::clip() {
 void PictureCommands::save() {
     const QImage &picture = m_controls.picturePane->picture();
     if (picture.isNull()) {
-        m_prompts.tell(QStringLiteral("保存する画像がありません。"));
+        m_prompts.tell(Prompts::noPicture, Texts::noPicture());
         return;
     }
-    const QString path = m_files.pictureFile();
-    if (m_pictureFile.changeOnDisk(path, PictureFile::largestFile) != FileVersion::Change::None &&
-        m_prompts.ask(QStringLiteral("画像ファイルはほかで変更されています。上書きしますか？"),
-                      UserPrompts::Arrival::OnItsOwn) != UserPrompts::Answer::Yes)
+    const QString &path = m_pictureFile.path();
+    // Changed elsewhere since it was loaded or saved here, as Save asks of
+    // the memo file.
+    if (m_pictureFile.changedOnDisk() != FileVersion::Change::None &&
+        m_prompts.ask(Prompts::overwritePicture, Texts::overwritePicture()) !=
+            UserPrompts::Answer::Yes)
         return;
-    const QString failure = PictureFile::save(path, picture, &m_pictureFile);
-    if (!failure.isEmpty()) {
-        m_prompts.tellFileFailure(QStringLiteral("画像を保存できませんでした。"), path, failure);
-    }
+    FileVersion written;
+    const QString failure = PictureFile::save(path, picture, &written);
+    if (failure.isEmpty())
+        m_pictureFile.setVersion(written);
+    else
+        m_prompts.tellFileFailure(Texts::pictureNotSaved(), path, failure);
 }
 
 void PictureCommands::reload() {
-    const QString path = m_files.pictureFile();
+    const QString &path = m_pictureFile.path();
     // A clipboard picture still on its way would replace the file's.
     m_clipboard->cancel();
     FileVersion version;
     const QImage picture = PictureFile::load(path, version);
     if (picture.isNull()) {
-        m_prompts.tellFileFailure(QStringLiteral("画像ファイルを読み込めませんでした。"), path);
+        m_prompts.tellFileFailure(Texts::pictureUnreadable(), path);
         return;
     }
-    m_pictureFile = version;
+    m_pictureFile.setVersion(version);
     m_controls.picturePane->setPicture(picture);
 }

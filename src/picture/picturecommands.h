@@ -1,7 +1,7 @@
 #pragma once
 
 #include "storage/appfiles.h"
-#include "storage/fileversion.h"
+#include "storage/knownfile.h"
 
 #include <QObject>
 
@@ -12,8 +12,8 @@ class PicturePane;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class Prompts;
 class QScrollBar;
-class UserPrompts;
 
 // Text mode and picture mode, and what acts on the picture pane: Clip and
 // its enabled state, G-Save, and the reload from the picture file by a click
@@ -32,8 +32,8 @@ public:
         QScrollBar *splitBar;
     };
 
-    PictureCommands(const Controls &controls, AppFiles files, ClipboardTransport &clipboard,
-                    UserPrompts &prompts, QObject *parent = nullptr);
+    PictureCommands(const Controls &controls, const AppFiles &files, ClipboardTransport &clipboard,
+                    Prompts &prompts, QObject *parent = nullptr);
 
     // Shows the picture file in the pane, quietly: at start, a file that is
     // not there or cannot be read is nothing to report.
@@ -58,10 +58,9 @@ public:
 
 private:
     Controls m_controls;
-    AppFiles m_files;
-    UserPrompts &m_prompts;
+    Prompts &m_prompts;
     ClipboardPictureTaker *m_clipboard;
     ClipboardWatch *m_clipboardWatch;
-    // The picture file as it was last loaded or saved here.
-    FileVersion m_pictureFile;
+    // The picture file, as it was last loaded or saved here.
+    KnownFile m_pictureFile;
 };

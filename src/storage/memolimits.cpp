@@ -1,5 +1,7 @@
 #include "storage/memolimits.h"
 
+#include "storage/texts.h"
+
 #include <QLocale>
 
 namespace {
@@ -16,11 +18,11 @@ qint64 megabytes(qint64 bytes) {
     return (bytes + (qint64(1) << 20) - 1) >> 20;
 }
 
-QString sizeOver(const QString &what, qint64 size) {
+// Where size is over the limit, why, as tooLarge says it with both sizes.
+QString sizeOver(qint64 size, QString (*tooLarge)(const QString &, const QString &)) {
     if (size <= MemoLimits::fileBytes)
         return {};
-    return QStringLiteral("%1が大きすぎます（%2 MB、上限 %3 MB）")
-        .arg(what, number(megabytes(size)), number(megabytes(MemoLimits::fileBytes)));
+    return tooLarge(number(megabytes(size)), number(megabytes(MemoLimits::fileBytes)));
 }
 
 // Where the editor starts a new line, as QTextCursor::insertText() does; a
@@ -34,11 +36,11 @@ constexpr bool startsLine(char16_t c) {
 namespace MemoLimits {
 
 QString fileTooLarge(qint64 size) {
-    return sizeOver(QStringLiteral("ファイル"), size);
+    return sizeOver(size, Texts::fileTooLarge);
 }
 
 QString textTooLarge(qint64 size) {
-    return sizeOver(QStringLiteral("テキスト"), size);
+    return sizeOver(size, Texts::textTooLarge);
 }
 
 QString linesBeyondLimits(QStringView text) {
@@ -60,11 +62,9 @@ QString linesBeyondLimits(QStringView text) {
     }
     longest = qMax(longest, end - start);
     if (count > lines)
-        return QStringLiteral("行が多すぎます（%1 行、上限 %2 行）")
-            .arg(number(count), number(lines));
+        return Texts::tooManyLines(number(count), number(lines));
     if (longest > lineLength)
-        return QStringLiteral("長すぎる行があります（%1 文字、上限 %2 文字）")
-            .arg(number(longest), number(lineLength));
+        return Texts::lineTooLong(number(longest), number(lineLength));
     return {};
 }
 

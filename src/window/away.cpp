@@ -1,14 +1,14 @@
 #include "window/away.h"
 
+#include "storage/texts.h"
 #include "window/cornerwatch.h"
-#include "window/hiddenprompts.h"
 #include "window/memowindow.h"
+#include "window/prompts.h"
 
 #include <QAction>
 #include <QPushButton>
 
-Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
-           HiddenPrompts &prompts)
+Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch, Prompts &prompts)
     : QObject(&window)
     , m_window(window)
     , m_cornerWatch(cornerWatch)
@@ -17,26 +17,18 @@ Away::Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatc
     connect(controls.explainedAwayAction, &QAction::triggered, this, &Away::explain);
 }
 
-QString Away::explanation() {
-    return QStringLiteral("フォームを一時待避します。\n"
-                          "Awayボタンを押しても同等の動作をします。\n"
-                          "Menuボタンの上の部分を右クリックしても同様です。\n"
-                          "元に戻したい場合は、画面の左上にマウスカーソルを運んで下さい。");
-}
-
 void Away::explain() {
     m_cornerWatch.stop();
-    switch (m_prompts.tell(explanation(), UserPrompts::Arrival::AskedFor,
-                           HiddenPrompts::Afterwards::StayHidden)) {
-    case HiddenPrompts::Answer::Yes:
-    case HiddenPrompts::Answer::No:
-    case HiddenPrompts::Answer::BackedOut:
+    switch (m_prompts.tell(Prompts::explainAway, Texts::awayExplanation())) {
+    case Prompts::Answer::Yes:
+    case Prompts::Answer::No:
+    case Prompts::Answer::BackedOut:
         // Whatever showed the window while the notice was open, it goes away
         // again.
         m_window.hideWindow();
         m_cornerWatch.start();
         break;
-    case HiddenPrompts::Answer::Unanswered:
+    case Prompts::Answer::Unanswered:
         break; // the program ends
     }
 }

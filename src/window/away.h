@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 class CornerWatch;
-class HiddenPrompts;
 class MemoWindow;
+class Prompts;
 class QAction;
 class QPushButton;
 
@@ -20,11 +19,7 @@ public:
         QAction *explainedAwayAction;
     };
 
-    Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch,
-         HiddenPrompts &prompts);
-
-    // What the explained away tells, its lines joined by '\n'.
-    static QString explanation();
+    Away(const Controls &controls, MemoWindow &window, CornerWatch &cornerWatch, Prompts &prompts);
 
     // Hides the window and tells how to bring it back. The corner watch rests
     // while the notice is open, so a pointer in the corner cannot show the
@@ -35,5 +30,5 @@ public:
 private:
     MemoWindow &m_window;
     CornerWatch &m_cornerWatch;
-    HiddenPrompts &m_prompts;
+    Prompts &m_prompts;
 };

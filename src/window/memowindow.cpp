@@ -98,10 +98,8 @@ void MemoWindow::typeInto(QPlainTextEdit *memo) {
 }
 
 void MemoWindow::closeEvent(QCloseEvent *event) {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        emit unloaded();
-    }
+    if (m_wayOut)
+        m_wayOut();
     event->accept();
 }
 

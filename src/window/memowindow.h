@@ -4,6 +4,7 @@
 #include "window/windowcontrols.h"
 
 #include <QWidget>
+#include <functional>
 
 class MemoFocus;
 class MonitorWatch;
@@ -40,12 +41,10 @@ public:
     void showAgain();
     // Typing goes on in memo from now on, where it is shown.
     void typeInto(QPlainTextEdit *memo);
-    // Unloads the window: the program ends.
-    void unload() { close(); }
-
-signals:
-    // The window was unloaded, however it was closed; comes once.
-    void unloaded();
+    // What closing the window does, however it is closed (the window
+    // manager's close, the session's end): the program's way out, which
+    // the window closes behind.
+    void setWayOut(std::function<void()> wayOut) { m_wayOut = std::move(wayOut); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,5 +56,5 @@ private:
     WindowControls m_controls;
     MemoFocus *m_memoFocus;
     MonitorWatch *m_monitorWatch;
-    bool m_unloaded = false;
+    std::function<void()> m_wayOut;
 };

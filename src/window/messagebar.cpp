@@ -1,5 +1,6 @@
 #include "window/messagebar.h"
 
+#include "storage/texts.h"
 #include "window/typedaheadguard.h"
 
 #include <QHBoxLayout>
@@ -29,9 +30,9 @@ MessageBar::MessageBar(QWidget *parent)
 void MessageBar::build() {
     // Most runs never show the bar: its contents are made the first time.
     m_text = new QLabel(this);
-    m_yes = barButton(this, QStringLiteral("はい(&Y)"));
-    m_no = barButton(this, QStringLiteral("いいえ(&N)"));
-    m_ok = barButton(this, QStringLiteral("OK"));
+    m_yes = barButton(this, Texts::yesButton());
+    m_no = barButton(this, Texts::noButton());
+    m_ok = barButton(this, Texts::okButton());
     new TypedAheadGuard(this, {m_yes, m_no, m_ok}, this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     // The colour of a notice, apart from the memos' white and grey.

@@ -5,9 +5,12 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
-// Everything that waits for the person at the keyboard: questions, notices
-// and the popup menu. The window asks through this so that tests can answer.
+// The boxes that wait for the person at the keyboard: questions, notices
+// and the popup menu, as the window system shows them. The memo pad asks
+// through its front, Prompts, which decides how each box is shown; tests
+// answer in place of a person.
 class UserPrompts {
 public:
     // Yes and No are the person's answers (a notice's OK is Yes, also when
@@ -30,27 +33,13 @@ public:
     virtual ~UserPrompts() = default;
 
     // A Yes/No question; Yes is the default button. Lines are joined by '\n'.
-    virtual Answer ask(const QString &text, Arrival arrival) = 0;
+    // A box over a window belongs to it; with none it stands on its own.
+    virtual Answer ask(const QString &text, Arrival arrival, QWidget *over) = 0;
     // A notice with an OK button.
-    virtual Answer tell(const QString &text, const QString &title, Arrival arrival) = 0;
+    virtual Answer tell(const QString &text, const QString &title, Arrival arrival,
+                        QWidget *over) = 0;
     // Opens menu with its top-left corner at the screen point at and waits;
     // the chosen entry is triggered before this returns, as QMenu::exec()
     // does. Gives the chosen entry, or nullptr when the menu was dismissed.
     virtual QAction *popUp(QMenu *menu, const QPoint &at) = 0;
-
-    // A notice that comes on its own, under the application's title.
-    Answer tell(const QString &text) { return tell(text, applicationTitle(), Arrival::OnItsOwn); }
-    // A notice that a file could not be read or written: what failed, the
-    // file and, where known, the system's reason, one to a line.
-    Answer tellFileFailure(const QString &what, const QString &path, const QString &reason = {}) {
-        return tell(fileFailureText(what, path, reason));
-    }
-    static QString fileFailureText(const QString &what, const QString &path,
-                                   const QString &reason = {}) {
-        QString text = what + u'\n' + path;
-        if (!reason.isEmpty())
-            text += u'\n' + reason;
-        return text;
-    }
-    static QString applicationTitle() { return QStringLiteral("Vellon"); }
 };

@@ -1,6 +1,7 @@
 #include "window/windowcontrols.h"
 
 #include "layout/twips.h"
+#include "storage/texts.h"
 #include "window/columnstyle.h"
 #include "window/memoedit.h"
 #include "window/messagebar.h"
@@ -10,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -127,40 +126,37 @@ WindowControls WindowControls::build(QWidget *window, QWidget *client) {
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    forScreenReaders(m.mainMemo, u"メインメモ"_s, u"Saveでファイルに保存するメモ"_s);
-    forScreenReaders(m.subMemo, u"サブメモ"_s, u"保存しない下書きのメモ"_s);
-    forScreenReaders(m.picturePane, u"画像"_s, u"クリップボードから取り込んだ画像"_s);
-    forScreenReaders(m.sizeBar, u"ウィンドウの大きさ"_s, u"ウィンドウの大きさを4段階から選ぶ"_s);
-    forScreenReaders(m.fontBar, u"文字の大きさ"_s, u"メモの文字の大きさを9から30ポイントで選ぶ"_s);
-    forScreenReaders(m.splitBar, u"サブメモの位置"_s, u"サブメモを隠すか、右か下に置く"_s);
-    forScreenReaders(m.menuButton, {}, u"メニューを開く"_s);
-    forScreenReaders(m.saveButton, {}, u"メインメモをファイルに保存する"_s);
-    forScreenReaders(m.endButton, {}, u"保存するか尋ねてから終了する"_s);
-    forScreenReaders(m.awayButton, {}, u"ウィンドウを隠す。画面の左上隅にポインタを置くと戻る"_s);
-    forScreenReaders(m.modeToggle, {}, u"メインメモと画像の表示を切り替える"_s);
-    forScreenReaders(m.clipButton, {}, u"クリップボードの画像を取り込む"_s);
-    forScreenReaders(m.pictureSaveButton, {}, u"画像をファイルに保存する"_s);
-    forScreenReaders(m.messageBar, u"お知らせ"_s,
-                     u"メモファイルについての質問とお知らせ。Alt+YとAlt+Nでも答えられる"_s);
+    forScreenReaders(m.mainMemo, Texts::mainMemoName(), Texts::mainMemoDescription());
+    forScreenReaders(m.subMemo, Texts::subMemoName(), Texts::subMemoDescription());
+    forScreenReaders(m.picturePane, Texts::pictureName(), Texts::pictureDescription());
+    forScreenReaders(m.sizeBar, Texts::sizeBarName(), Texts::sizeBarDescription());
+    forScreenReaders(m.fontBar, Texts::fontBarName(), Texts::fontBarDescription());
+    forScreenReaders(m.splitBar, Texts::splitBarName(), Texts::splitBarDescription());
+    forScreenReaders(m.menuButton, {}, Texts::menuButtonDescription());
+    forScreenReaders(m.saveButton, {}, Texts::saveButtonDescription());
+    forScreenReaders(m.endButton, {}, Texts::endButtonDescription());
+    forScreenReaders(m.awayButton, {}, Texts::awayButtonDescription());
+    forScreenReaders(m.modeToggle, {}, Texts::modeToggleDescription());
+    forScreenReaders(m.clipButton, {}, Texts::clipButtonDescription());
+    forScreenReaders(m.pictureSaveButton, {}, Texts::pictureSaveButtonDescription());
+    forScreenReaders(m.messageBar, Texts::messageBarName(), Texts::messageBarDescription());
 
     m.popupMenu = new QMenu(QStringLiteral("Menu"), window);
     m.popupMenu->setObjectName(QStringLiteral("mmenu"));
-    m.stampTimeAction = entry(m.popupMenu, "mtime", QStringLiteral("現在時刻の入力"));
-    m.saveAction = entry(m.popupMenu, "msave", QStringLiteral("テキストを保存(Saveボタン)"));
-    m.explainedAwayAction = entry(m.popupMenu, "maway", QStringLiteral("一時待避(Awayボタン)"));
-    m.clearMainAction = entry(m.popupMenu, "mdel", QStringLiteral("テキストを消去（メイン）"));
+    m.stampTimeAction = entry(m.popupMenu, "mtime", Texts::stampTimeEntry());
+    m.saveAction = entry(m.popupMenu, "msave", Texts::saveEntry());
+    m.explainedAwayAction = entry(m.popupMenu, "maway", Texts::explainedAwayEntry());
+    m.clearMainAction = entry(m.popupMenu, "mdel", Texts::clearMainEntry());
     m.clearMainAction->setData(1);
-    m.clearSubAction = entry(m.popupMenu, "mdel", QStringLiteral("テキストを消去（サブ）"));
+    m.clearSubAction = entry(m.popupMenu, "mdel", Texts::clearSubEntry());
     m.clearSubAction->setData(2);
-    m.reloadPictureAction =
-        entry(m.popupMenu, "gref", QStringLiteral("ファイルから画像を読み直す"));
+    m.reloadPictureAction = entry(m.popupMenu, "gref", Texts::reloadPictureEntry());
     separator(m.popupMenu, "sen0");
-    m.saveAndQuitAction = entry(m.popupMenu, "send", QStringLiteral("テキストを保存して終了"));
+    m.saveAndQuitAction = entry(m.popupMenu, "send", Texts::saveAndQuitEntry());
     m.saveAndQuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m.quitWithoutSavingAction =
-        entry(m.popupMenu, "qend", QStringLiteral("テキストを保存せずに終了"));
+    m.quitWithoutSavingAction = entry(m.popupMenu, "qend", Texts::quitWithoutSavingEntry());
     m.quitWithoutSavingAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     separator(m.popupMenu, "sen1");
-    m.aboutAction = entry(m.popupMenu, "mab", QStringLiteral("About"));
+    m.aboutAction = entry(m.popupMenu, "mab", Texts::aboutEntry());
     return m;
 }

@@ -21,14 +21,17 @@ struct MemoWindowFixture {
     QString settingsPath = dir.filePath(QStringLiteral("config/KWR.conf"));
     QString recoveryFolder = dir.filePath(QStringLiteral("state/vlpad"));
     std::unique_ptr<MemoPad> pad;
-    std::unique_ptr<QSignalSpy> ended;
+    // How often the program's way out left the event loop.
+    int ended = 0;
 
     MemoWindow &create() {
+        // The way out's last step: in the program it leaves the event loop,
+        // which ends an open box; the tests run no loop to leave.
         pad = std::make_unique<MemoPad>(files, StoredSettings(settingsPath), recoveryFolder,
-                                        clipboard, prompts);
-        ended = std::make_unique<QSignalSpy>(pad.get(), &MemoPad::ended);
-        // What main() does: the program ends, which ends an open box.
-        QObject::connect(pad.get(), &MemoPad::ended, [this] { prompts.toldToEnd = true; });
+                                        clipboard, prompts, [this] {
+                                            ++ended;
+                                            prompts.toldToEnd = true;
+                                        });
         return pad->window();
     }
     MemoWindow &start() {

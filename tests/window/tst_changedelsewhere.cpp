@@ -492,7 +492,7 @@ void TestChangedElsewhere::endedWhileAsked() {
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_VERIFY(barAsks(w));
     w.close();
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QVERIFY(!bar(w)->isAsking());
     QCOMPARE(memoText(memo), u"first typed"_s);
     QCOMPARE(f.memoFileBytes(), "changed elsewhere"_ba);
@@ -506,7 +506,7 @@ void TestChangedElsewhere::nothingIsAskedOnceEnded() {
     MemoWindow &w = f.start();
     typeAtEnd(mainMemo(w), u" typed"_s);
     w.controls().quitWithoutSavingAction->trigger();
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTest::qWait(300);
     QVERIFY(f.prompts.questions.isEmpty());

@@ -130,7 +130,7 @@ void TestMemoCommands::entriesReachTheirOperations() {
     else
         QCOMPARE(text, memo);
     QCOMPARE(f.memoFileBytes(), memoFile);
-    QCOMPARE(f.ended->count(), ended ? 1 : 0);
+    QCOMPARE(f.ended, ended ? 1 : 0);
 }
 
 // The real menu triggers the entry itself; the command must not run it again.
@@ -189,7 +189,7 @@ void TestMemoCommands::shortcutsActWhileTheMenuIsClosed() {
     QTest::keyClick(w.controls().mainMemo, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(saves.count() + quits.count(), 1);
     QCOMPARE(f.memoFileBytes(), memoFile);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QVERIFY(f.prompts.menuPlaces.isEmpty());
 }
 

@@ -102,7 +102,8 @@ void TestMessageBoxes::questionAnswers() {
     QFETCH(Answer, answer);
     MessageBoxPrompts prompts;
     whenBoxOpens(act);
-    QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s, UserPrompts::Arrival::AskedFor), answer);
+    QCOMPARE(prompts.ask(u"テキストを保存しますか？"_s, UserPrompts::Arrival::AskedFor, nullptr),
+             answer);
 }
 
 void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd_data() {
@@ -126,7 +127,7 @@ void TestMessageBoxes::noticeIsUnansweredOnlyWhenToldToEnd() {
     MessageBoxPrompts prompts;
     whenBoxOpens(act);
     QCOMPARE(prompts.tell(u"テキストファイルを読み込めませんでした。"_s, u"Vellon"_s,
-                          UserPrompts::Arrival::AskedFor),
+                          UserPrompts::Arrival::AskedFor, nullptr),
              answer);
 }
 
@@ -166,9 +167,9 @@ void TestMessageBoxes::boxOnItsOwnTakesNoKeysTypedAhead() {
         QTRY_VERIFY(box->defaultButton()->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     });
-    const Answer given = question
-                             ? prompts.ask(u"?"_s, UserPrompts::Arrival::OnItsOwn)
-                             : prompts.tell(u"!"_s, u"Vellon"_s, UserPrompts::Arrival::OnItsOwn);
+    const Answer given =
+        question ? prompts.ask(u"?"_s, UserPrompts::Arrival::OnItsOwn, nullptr)
+                 : prompts.tell(u"!"_s, u"Vellon"_s, UserPrompts::Arrival::OnItsOwn, nullptr);
     QVERIFY(typedAhead);
     QVERIFY(openAfterwards);
     QCOMPARE(given, answer);
@@ -182,12 +183,12 @@ void TestMessageBoxes::boxesHaveOnlyACloseButton() {
         questionFlags = box->windowFlags();
         box->close();
     });
-    prompts.ask(u"?"_s, UserPrompts::Arrival::AskedFor);
+    prompts.ask(u"?"_s, UserPrompts::Arrival::AskedFor, nullptr);
     whenBoxOpens([&](QMessageBox *box) {
         noticeFlags = box->windowFlags();
         box->close();
     });
-    prompts.tell(u"!"_s);
+    prompts.tell(u"!"_s, u"Vellon"_s, UserPrompts::Arrival::OnItsOwn, nullptr);
     for (const Qt::WindowFlags flags : {questionFlags, noticeFlags}) {
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -220,7 +221,7 @@ void TestMessageBoxes::questionWiderThanQtWrapsStaysOnOneLine() {
         QTest::keyClick(box, Qt::Key_Return);
     });
     MessageBoxPrompts prompts;
-    prompts.ask(question, UserPrompts::Arrival::AskedFor);
+    prompts.ask(question, UserPrompts::Arrival::AskedFor, nullptr);
     QApplication::setFont(font);
     QVERIFY2(textWidth > 500, "the question is too narrow to show the fault");
     QVERIFY2(labelHeight < 2 * lineSpacing,

@@ -106,7 +106,7 @@ void TestRecovery::quittingWithoutSavingRemovesTheCopy() {
         QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
     else
         w.controls().quitWithoutSavingAction->trigger();
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QVERIFY(!f.copyExists());
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
 }
@@ -179,7 +179,7 @@ void TestRecovery::backedOutCopyIsOfferedAtTheNextStart() {
     QTRY_VERIFY(!f.copyExists());
     f.type(u" and more"_s);
     w.controls().quitWithoutSavingAction->trigger();
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QCOMPARE(RecoveryFile::read(putOff).text, u"recovered"_s);
 
     f.pad.reset();

@@ -1,8 +1,10 @@
 #include "commands/memofilecommands.h"
 #include "commands/recoverykeeper.h"
+#include "commands/wayout.h"
 #include "memowindowfixture.h"
 #include "storage/recoveryfile.h"
 #include "window/memotext.h"
+#include "window/messagebar.h"
 #include "window/picturepane.h"
 #include "window/topmost.h"
 
@@ -34,10 +36,12 @@ private slots:
     void failedSaveKeepsTheProgramOpen_data();
     void failedSaveKeepsTheProgramOpen();
     void outsideCloseStoresSettingsOnly();
+    void everyWayOutEndsOnce_data();
+    void everyWayOutEndsOnce();
     void closedWhileAPromptIsOpen_data();
     void closedWhileAPromptIsOpen();
-    void onlyBoxesAskedForAnswerAtOnce_data();
-    void onlyBoxesAskedForAnswerAtOnce();
+    void eachBoxComesItsWay_data();
+    void eachBoxComesItsWay();
     void unreadableMemoFileIsNeverReplaced();
     void startUpAsksFromTheEventLoop();
     void toldToEndDuringAStartUpBox_data();
@@ -119,7 +123,7 @@ void TestStartupShutdown::saveWritesMemoAndNothingElse() {
     QCOMPARE(f.memoFileBytes(), "\x88\xEA\x8D\x73\x96\xDA\r\n\x93\xF1\x8D\x73\x96\xDA"_ba);
     QVERIFY(!QFile::exists(f.settingsPath));
     QVERIFY(w.isVisible());
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
 
     setMemoText(w.controls().mainMemo, u"menu"_s);
     w.controls().saveAction->trigger();
@@ -147,7 +151,7 @@ void TestStartupShutdown::endAnsweredYesSavesThenStores() {
     QVERIFY(hiddenDuringQuestion);
     QCOMPARE(f.memoFileBytes(), "kept"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 1);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
 }
 
 void TestStartupShutdown::endAnsweredNoOnlyStores() {
@@ -158,11 +162,11 @@ void TestStartupShutdown::endAnsweredNoOnlyStores() {
     setMemoText(w.controls().mainMemo, u"new"_s);
     w.controls().fontBar->setValue(20);
     f.prompts.answers = {Answer::No};
-    f.pad->memoFileCommands().endWithQuestion();
+    f.pad->wayOut().endWithQuestion();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
     QCOMPARE(StoredSettings(f.settingsPath).read().font, 20);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
 }
 
 // Escape or the box's close button in End's question: the program goes on,
@@ -183,7 +187,7 @@ void TestStartupShutdown::endBackedOutGoesOn() {
     f.prompts.answers = {Answer::BackedOut};
     QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
     QCOMPARE(f.prompts.questions, QStringList{u"テキストを保存しますか？"_s});
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
     QVERIFY(w.isVisible());
     QCOMPARE(w.focusWidget(), memo);
     QCOMPARE(memoText(memo), u"on disk typed"_s);
@@ -196,7 +200,7 @@ void TestStartupShutdown::endBackedOutGoesOn() {
     QTRY_COMPARE(RecoveryFile::read(copy).text, u"on disk typed!"_s);
     f.prompts.answers = {Answer::No};
     QTest::mouseClick(w.controls().endButton, Qt::LeftButton);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
 }
 
 void TestStartupShutdown::saveAndQuitAndQuit_data() {
@@ -216,7 +220,7 @@ void TestStartupShutdown::saveAndQuitAndQuit() {
     QVERIFY(f.prompts.questions.isEmpty());
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 1);
     QVERIFY(QFile::exists(f.settingsPath));
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
 }
 
 void TestStartupShutdown::failedSaveKeepsTheProgramOpen_data() {
@@ -233,7 +237,7 @@ void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
     QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
     setMemoText(w.controls().mainMemo, u"precious"_s);
     if (viaEnd)
-        f.pad->memoFileCommands().endWithQuestion();
+        f.pad->wayOut().endWithQuestion();
     else
         w.controls().saveAndQuitAction->trigger();
     QCOMPARE(f.prompts.notices.size(), 1);
@@ -243,7 +247,7 @@ void TestStartupShutdown::failedSaveKeepsTheProgramOpen() {
     QCOMPARE(notice[1], f.files.memoFile());
     QVERIFY(!notice[2].isEmpty());
     QCOMPARE(f.prompts.noticeTitles.first(), u"Vellon"_s);
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
     QVERIFY(w.isVisible());
     QCOMPARE(memoText(w.controls().mainMemo), u"precious"_s);
 }
@@ -257,9 +261,95 @@ void TestStartupShutdown::outsideCloseStoresSettingsOnly() {
     w.close();
     QCOMPARE(f.memoFileBytes(), "old"_ba);
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 4);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     w.close();
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
+}
+
+using Open = std::function<void(MemoWindowFixture &)>;
+Q_DECLARE_METATYPE(Open)
+
+void TestStartupShutdown::everyWayOutEndsOnce_data() {
+    QTest::addColumn<Open>("act");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("copy"); // the recovery copy's text afterwards; empty: none
+    const auto endAnswered = [](Answer answer) {
+        return Open([answer](MemoWindowFixture &f) {
+            f.prompts.answers = {answer};
+            QTest::mouseClick(f.pad->window().controls().endButton, Qt::LeftButton);
+        });
+    };
+    const QString none;
+    const QString typed = u"typed more"_s;
+    QTest::newRow("End, はい") << endAnswered(Answer::Yes) << true << none;
+    QTest::newRow("End, いいえ") << endAnswered(Answer::No) << true << none;
+    QTest::newRow("End, backed out: it goes on")
+        << endAnswered(Answer::BackedOut) << false << typed;
+    QTest::newRow("save and quit, the save failing: it goes on") << Open([](MemoWindowFixture &f) {
+        QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
+        f.pad->window().controls().saveAndQuitAction->trigger();
+    }) << false << typed;
+    QTest::newRow("quit without saving") << Open([](MemoWindowFixture &f) {
+        f.pad->window().controls().quitWithoutSavingAction->trigger();
+    }) << true << none;
+    // What main() does for a termination signal, and for a loop ended from
+    // outside (the session manager).
+    QTest::newRow("a termination signal, or the loop ended from outside")
+        << Open([](MemoWindowFixture &f) { f.pad->wayOut().end(WayOut::Memo::Keep); }) << true
+        << typed;
+    QTest::newRow("the window manager's close")
+        << Open([](MemoWindowFixture &f) { f.pad->window().close(); }) << true << typed;
+}
+
+// Every way out ends the program one way: the size step and the font size
+// stored, the recovery copy as what becomes of the memo says, the unsaved
+// text on disk at once where it is kept. Once ended, nothing more: neither
+// the end that main() asks for once the event loop is left nor a close
+// stores or quits again, and a change made to the memo file asks nothing.
+// Where the memo was not saved, the program goes on with nothing stored.
+void TestStartupShutdown::everyWayOutEndsOnce() {
+    QFETCH(Open, act);
+    QFETCH(bool, ends);
+    QFETCH(QString, copy);
+    MemoWindowFixture f;
+    MemoWindow &w = f.create();
+    f.pad->recoveryKeeper().setQuietTime(20);
+    f.pad->start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPlainTextEdit *memo = w.controls().mainMemo;
+    const QString copyPath =
+        f.recoveryFolder + u'/' +
+        RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
+    QTest::keyClicks(memo, u"typed"_s);
+    QTRY_COMPARE(RecoveryFile::read(copyPath).text, u"typed"_s);
+    // Not in the copy yet when the way out comes.
+    QTest::keyClicks(memo, u" more"_s);
+    w.controls().sizeBar->setValue(3);
+    act(f);
+    const qsizetype asked = f.prompts.questions.size() + f.prompts.notices.size();
+    if (!ends) {
+        QCOMPARE(f.ended, 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(!QFile::exists(f.settingsPath));
+        QTRY_COMPARE(RecoveryFile::read(copyPath).text, copy);
+        return;
+    }
+    QCOMPARE(f.ended, 1);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
+    QCOMPARE(RecoveryFile::read(copyPath).text, copy);
+
+    w.controls().sizeBar->setValue(4);
+    f.pad->wayOut().end(WayOut::Memo::Keep);
+    w.close();
+    f.writeFile(f.files.memoFile(), "changed elsewhere");
+    QTest::qWait(300);
+    QCOMPARE(f.ended, 1);
+    QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
+    QCOMPARE(RecoveryFile::read(copyPath).text, copy);
+    QCOMPARE(memoText(memo), u"typed more"_s);
+    QVERIFY(w.controls().messageBar->isHidden());
+    QCOMPARE(f.prompts.questions.size() + f.prompts.notices.size(), asked);
 }
 
 using Trigger = std::function<void(const WindowControls &)>;
@@ -299,18 +389,17 @@ void TestStartupShutdown::closedWhileAPromptIsOpen() {
     QCOMPARE(memoText(w.controls().mainMemo), u"typed"_s);
     QCOMPARE(memoText(w.controls().subMemo), u"scratch"_s);
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 3);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QVERIFY(!w.isVisible());
     QVERIFY(!f.cornerWatch().timer().isActive());
 }
 
 using Arrival = UserPrompts::Arrival;
-using Open = std::function<void(MemoWindowFixture &)>;
-Q_DECLARE_METATYPE(Open)
 
-void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce_data() {
+void TestStartupShutdown::eachBoxComesItsWay_data() {
     QTest::addColumn<Open>("open");
     QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<bool>("overWindow"); // or with the window hidden
     // Starts the memo pad, then does what opens the box.
     const auto started = [](std::function<void(const WindowControls &, MemoWindowFixture &)> act) {
         return Open([act](MemoWindowFixture &f) { act(f.start().controls(), f); });
@@ -321,51 +410,75 @@ void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce_data() {
     };
     QTest::newRow("End's question") << started([](const WindowControls &c, MemoWindowFixture &) {
         QTest::mouseClick(c.endButton, Qt::LeftButton);
-    }) << Arrival::AskedFor;
+    }) << Arrival::AskedFor << false;
     QTest::newRow("clearing the main memo")
-        << entry(&WindowControls::clearMainAction) << Arrival::AskedFor;
+        << entry(&WindowControls::clearMainAction) << Arrival::AskedFor << false;
     QTest::newRow("clearing the sub memo")
-        << entry(&WindowControls::clearSubAction) << Arrival::AskedFor;
-    QTest::newRow("About") << entry(&WindowControls::aboutAction) << Arrival::AskedFor;
+        << entry(&WindowControls::clearSubAction) << Arrival::AskedFor << false;
+    QTest::newRow("About") << entry(&WindowControls::aboutAction) << Arrival::AskedFor << false;
     QTest::newRow("the explained away")
-        << entry(&WindowControls::explainedAwayAction) << Arrival::AskedFor;
+        << entry(&WindowControls::explainedAwayAction) << Arrival::AskedFor << false;
     QTest::newRow("a memo file that cannot be read, at start") << Open([](MemoWindowFixture &f) {
         QVERIFY(QFile::remove(f.files.memoFile()));
         QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
         f.startAndSettle();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << true;
     QTest::newRow("a recovery copy left behind, at start") << Open([](MemoWindowFixture &f) {
         const QString copy =
             f.recoveryFolder + u'/' +
             RecoveryFile::fileName(QFileInfo(f.files.memoFile()).absoluteFilePath());
         QCOMPARE(RecoveryFile::write(copy, u"left behind"_s), QString());
         f.startAndSettle();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << false;
     QTest::newRow("Save over a change it has not shown")
         << started([](const WindowControls &c, MemoWindowFixture &f) {
                setMemoText(c.mainMemo, u"typed"_s);
                f.writeFile(f.files.memoFile(), "changed elsewhere, and longer");
                c.saveAction->trigger();
            })
-        << Arrival::OnItsOwn;
+        << Arrival::OnItsOwn << false;
     QTest::newRow("Save that fails") << started([](const WindowControls &c, MemoWindowFixture &f) {
         QVERIFY(QFile::remove(f.files.memoFile()));
         QVERIFY(QDir(f.dir.path()).mkdir(u"_vl.txt"_s));
         c.saveAction->trigger();
-    }) << Arrival::OnItsOwn;
+    }) << Arrival::OnItsOwn << true;
+    QTest::newRow("G-Save without a picture")
+        << started([](const WindowControls &c, MemoWindowFixture &) {
+               c.modeToggle->setChecked(true);
+               c.pictureSaveButton->click();
+           })
+        << Arrival::OnItsOwn << true;
+    QTest::newRow("G-Save over a picture file changed elsewhere")
+        << started([](const WindowControls &c, MemoWindowFixture &f) {
+               c.modeToggle->setChecked(true);
+               QImage picture(4, 3, QImage::Format_RGB32);
+               picture.fill(Qt::red);
+               c.picturePane->setPicture(picture);
+               QVERIFY(picture.save(f.files.pictureFile(), "PNG"));
+               c.pictureSaveButton->click();
+           })
+        << Arrival::OnItsOwn << true;
 }
 
 // A box the user has just asked for answers to the keyboard at once; one
-// that comes on its own, at start or when Save has something to ask or
-// tell, takes no key typed before it could be seen.
-void TestStartupShutdown::onlyBoxesAskedForAnswerAtOnce() {
+// that comes on its own, at start or when Save or G-Save has something to
+// ask or tell, takes no key typed before it could be seen. Each is shown
+// its way: a question or notice about the memo with the window hidden, one
+// that a file cannot be read or written, or about the picture, over the
+// window.
+void TestStartupShutdown::eachBoxComesItsWay() {
     QFETCH(Open, open);
     QFETCH(Arrival, arrival);
+    QFETCH(bool, overWindow);
     MemoWindowFixture f;
     f.writeFile(f.files.memoFile(), "on disk");
     f.prompts.answers = {Answer::BackedOut};
+    bool shownWhileOpen = false;
+    f.prompts.onPrompt = [&] { shownWhileOpen = f.pad->window().isVisible(); };
     open(f);
     QCOMPARE(f.prompts.arrivals, QList<Arrival>{arrival});
+    QCOMPARE(shownWhileOpen, overWindow);
+    QCOMPARE(f.prompts.shownOver, QList<const QWidget *>{overWindow ? &f.pad->window() : nullptr});
 }
 
 void TestStartupShutdown::unreadableMemoFileIsNeverReplaced() {
@@ -429,7 +542,7 @@ void TestStartupShutdown::toldToEndDuringAStartUpBox() {
     f.prompts.onPrompt = [&] { f.pad->window().close(); };
     f.startAndSettle();
     QCOMPARE(f.prompts.notices.size() + f.prompts.questions.size(), 1);
-    QCOMPARE(f.ended->count(), 1);
+    QCOMPARE(f.ended, 1);
     QVERIFY(!f.pad->window().isVisible());
     QVERIFY(!f.cornerWatch().timer().isActive());
     QCOMPARE(StoredSettings(f.settingsPath).read().size, 4);

@@ -128,7 +128,7 @@ void TestWindowBehaviour::pressOnBackgroundHides() {
     QCOMPARE(w.pos(), QPoint(0, 0));
     QCOMPARE(memoText(w.controls().mainMemo), u"kept"_s);
     QVERIFY(f.cornerWatch().timer().isActive());
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
 }
 
 void TestWindowBehaviour::controlsAreNotBackground_data() {
@@ -250,7 +250,7 @@ void TestWindowBehaviour::awayHidesAndKeepsTheWatch() {
     QVERIFY(f.cornerWatch().timer().isActive());
     QVERIFY(f.prompts.notices.isEmpty());
     QCOMPARE(w.pos(), QPoint(40, 30));
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
 }
 
 void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
@@ -282,7 +282,7 @@ void TestWindowBehaviour::explainedAwayRestsTheWatchDuringItsNotice() {
     QVERIFY(watch->isActive());
     QCOMPARE(watch->interval(), 1000);
     QVERIFY2(watch->remainingTime() > 900, qPrintable(QString::number(watch->remainingTime())));
-    QCOMPARE(f.ended->count(), 0);
+    QCOMPARE(f.ended, 0);
 }
 
 void TestWindowBehaviour::tickShowsHiddenWindowInTheCorner_data() {
