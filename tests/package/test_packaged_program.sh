@@ -24,7 +24,6 @@ data="$user_home/.local/share/vlpad"
 memo_file="$data/_vl.txt"
 picture_file="$data/_vl.bmp"
 state="$user_home/.local/state/vlpad"
-convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
 
 start_app_as_user
 xdotool type --delay 20 'kept '
@@ -35,14 +34,7 @@ xdotool type --delay 20 'unsaved'
 copy="$state/$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe="-._~"))' "$memo_file")"
 wait_until 10 test -s "$copy" || fail "no recovery copy for $memo_file: $(ls -A "$state" 2>&1)"
 
-offer_picture "$work/red.png"
-to_picture_mode
-wait_clip_enabled "a PNG"
-press Clip
-wait_until 5 pane_is 5 5 "200 30 40" || fail "Clip did not bring the picture: $(pane_colour 5 5) in the pane"
-press G-Save
-wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$picture_file' 2>/dev/null)\" = 20x10 ]" ||
-    fail "G-Save did not write $picture_file"
+clip_and_save_red_picture "$picture_file"
 to_text_mode
 xdotool key ctrl+q
 wait_app_exit

@@ -47,6 +47,8 @@ struct MemoWindowFixture {
         return pad->window();
     }
     CornerWatch &cornerWatch() { return pad->cornerWatch(); }
+    // The corner watch, ticking fast enough for a test.
+    void quickenCornerWatch() { cornerWatch().setInterval(std::chrono::milliseconds(20)); }
 
     void writeFile(const QString &path, const QByteArray &bytes) const {
         TestFiles::write(path, bytes);

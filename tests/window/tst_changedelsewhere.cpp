@@ -74,6 +74,15 @@ void typeAtEnd(QPlainTextEdit *memo, const QString &text) {
     QTest::keyClicks(memo, text);
 }
 
+// The memo loaded from "first" with " typed" added to it: the unsaved edits
+// that a change made elsewhere is asked about.
+MemoWindow &startWithUnsavedEdits(MemoWindowFixture &f) {
+    f.writeFile(f.files.memoFile(), "first");
+    MemoWindow &w = f.start();
+    typeAtEnd(mainMemo(w), u" typed"_s);
+    return w;
+}
+
 // The bar asks the question, and answers once it has been on screen for a
 // moment.
 bool barAsks(MemoWindow &w) {
@@ -247,10 +256,8 @@ void TestChangedElsewhere::followsWhileHiddenOrInPictureMode() {
 // notices of the save were looked at.
 void TestChangedElsewhere::ownSaveIsNoChange() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
+    MemoWindow &w = startWithUnsavedEdits(f);
     QPlainTextEdit *memo = mainMemo(w);
-    typeAtEnd(memo, u" typed"_s);
     QTest::mouseClick(w.controls().saveButton, Qt::LeftButton);
     QCOMPARE(f.memoFileBytes(), "first typed"_ba);
     QTest::qWait(300);
@@ -302,10 +309,8 @@ void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
     QFETCH(BarAnswer, answer);
     QFETCH(bool, taken);
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
+    MemoWindow &w = startWithUnsavedEdits(f);
     QPlainTextEdit *memo = mainMemo(w);
-    typeAtEnd(memo, u" typed"_s);
     QSignalSpy opened(bar(w), &MessageBar::changed);
     // A burst of writes, as an editor that writes a file in pieces.
     for (const QByteArray &bytes : {"c"_ba, "ch"_ba, "changed elsewhere"_ba})
@@ -339,10 +344,8 @@ void TestChangedElsewhere::asksOnceAboutUnsavedEdits() {
 // the bar has been on screen for a moment.
 void TestChangedElsewhere::typingGoesOnWhileAsked() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
+    MemoWindow &w = startWithUnsavedEdits(f);
     QPlainTextEdit *memo = mainMemo(w);
-    typeAtEnd(memo, u" typed"_s);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_VERIFY(bar(w)->isVisible());
     QVERIFY(!barButton(w, u"はい(&Y)"_s)->isEnabled());
@@ -367,10 +370,8 @@ void TestChangedElsewhere::typingGoesOnWhileAsked() {
 // takes the last of them, and no second question follows.
 void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
+    MemoWindow &w = startWithUnsavedEdits(f);
     QPlainTextEdit *memo = mainMemo(w);
-    typeAtEnd(memo, u" typed"_s);
     changeFile(f.files.memoFile(), "changed", Change::Rename);
     QTRY_VERIFY(barAsks(w));
     QSignalSpy changed(bar(w), &MessageBar::changed);
@@ -390,9 +391,7 @@ void TestChangedElsewhere::changesWhileAskedMakeOneQuestion() {
 // picture mode too.
 void TestChangedElsewhere::questionWaitsInTheHiddenWindow() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
-    typeAtEnd(mainMemo(w), u" typed"_s);
+    MemoWindow &w = startWithUnsavedEdits(f);
     w.controls().modeToggle->setChecked(true);
     w.hideWindow();
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
@@ -468,9 +467,7 @@ void TestChangedElsewhere::saveWhileAskedAsksBeforeWritingOver() {
     QFETCH(Answer, answer);
     QFETCH(bool, written);
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
-    typeAtEnd(mainMemo(w), u" typed"_s);
+    MemoWindow &w = startWithUnsavedEdits(f);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_VERIFY(barAsks(w));
     f.prompts.answers = {answer};
@@ -485,10 +482,8 @@ void TestChangedElsewhere::saveWhileAskedAsksBeforeWritingOver() {
 // stay as they are, and the question goes with the window.
 void TestChangedElsewhere::endedWhileAsked() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
+    MemoWindow &w = startWithUnsavedEdits(f);
     QPlainTextEdit *memo = mainMemo(w);
-    typeAtEnd(memo, u" typed"_s);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     QTRY_VERIFY(barAsks(w));
     w.close();
@@ -502,9 +497,7 @@ void TestChangedElsewhere::endedWhileAsked() {
 // A change that comes once the program is ending asks nothing.
 void TestChangedElsewhere::nothingIsAskedOnceEnded() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
-    typeAtEnd(mainMemo(w), u" typed"_s);
+    MemoWindow &w = startWithUnsavedEdits(f);
     w.controls().quitWithoutSavingAction->trigger();
     QCOMPARE(f.ended, 1);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
@@ -603,9 +596,7 @@ void TestChangedElsewhere::saveAsksAboutAChangeNotNoticed() {
 // second question, since the user has seen that change.
 void TestChangedElsewhere::saveWritesOverAChangeTheUserDeclined() {
     MemoWindowFixture f;
-    f.writeFile(f.files.memoFile(), "first");
-    MemoWindow &w = f.start();
-    typeAtEnd(mainMemo(w), u" typed"_s);
+    MemoWindow &w = startWithUnsavedEdits(f);
     changeFile(f.files.memoFile(), "changed elsewhere", Change::Rename);
     answerBar(w, clicked(u"いいえ(&N)"_s));
     QCOMPARE(f.pad->memoFileCommands().saveMemo(), SaveResult::Saved);

@@ -14,11 +14,6 @@ namespace {
 const QRect primaryMonitor(1280, 0, 1280, 800);
 const QRect otherMonitor(0, 0, 1280, 800);
 
-// The corner watch, ticking fast enough for a test.
-void quickenWatch(MemoWindowFixture &f) {
-    f.cornerWatch().setInterval(std::chrono::milliseconds(20));
-}
-
 } // namespace
 
 class TestTwoMonitors : public QObject {
@@ -60,7 +55,7 @@ void TestTwoMonitors::cornerAreNotEdges() {
     MemoWindow &w = f.start();
     w.controls().awayButton->click();
     QVERIFY(!w.isVisible());
-    quickenWatch(f);
+    f.quickenCornerWatch();
 
     QCursor::setPos(pointer);
     if (shown) {
@@ -90,7 +85,7 @@ void TestTwoMonitors::windowOffTheMonitorsShowsAtTheCorner() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     const QSize size = w.size();
-    quickenWatch(f);
+    f.quickenCornerWatch();
     w.controls().awayButton->click();
     w.move(place);
     QCursor::setPos(1285, 5);

@@ -59,11 +59,6 @@ void perform(QWidget *target, QPoint at, Gesture gesture) {
     }
 }
 
-// The corner watch, ticking fast enough for a test.
-void quickenWatch(MemoWindowFixture &f) {
-    f.cornerWatch().setInterval(std::chrono::milliseconds(20));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -302,7 +297,7 @@ void TestWindowBehaviour::tickShowsHiddenWindowInTheCorner() {
     const QSize size = w.size();
     w.controls().awayButton->click();
     QVERIFY(!w.isVisible());
-    quickenWatch(f);
+    f.quickenCornerWatch();
 
     QCursor::setPos(pointer);
     if (shown) {
@@ -320,7 +315,7 @@ void TestWindowBehaviour::tickFollowsTheClipboard() {
     MemoWindow &w = f.start();
     QPushButton *clip = w.controls().clipButton;
     QClipboard *clipboard = QGuiApplication::clipboard();
-    quickenWatch(f);
+    f.quickenCornerWatch();
     // Hidden and in text mode, the watch keeps Clip's state all the same.
     w.controls().awayButton->click();
     QVERIFY(clip->isHidden());

@@ -465,6 +465,20 @@ offer_picture() { # offer_picture FILE [TYPE]
     wait_until 5 clipboard_offers "$type" || fail "xclip did not offer $1"
 }
 
+# In picture mode, a red picture of 20 x 10 offered on the clipboard, brought
+# into the pane by Clip and written to FILE by G-Save.
+clip_and_save_red_picture() { # clip_and_save_red_picture FILE
+    convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
+    offer_picture "$work/red.png"
+    to_picture_mode
+    wait_clip_enabled "a PNG"
+    press Clip
+    wait_until 5 pane_is 5 5 "200 30 40" || fail "Clip did not bring the picture: $(pane_colour 5 5) in the pane"
+    press G-Save
+    wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$1' 2>/dev/null)\" = 20x10 ]" ||
+        fail "G-Save did not write $1"
+}
+
 # Puts text on the clipboard; xclip serves it until another owner takes it.
 offer_text() { # offer_text TEXT
     printf %s "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &

@@ -61,6 +61,24 @@ start_locked() {
     lock_folder
     start_app_as_user
 }
+# The memo file that Save writes over: on the small disk one of holes, else
+# a UTF-8 file.
+write_old_memo() {
+    if [ -n "$small_disk" ]; then
+        truncate -s 200000 "$memo_file"
+    else
+        { printf '\xef\xbb\xbf'; printf 'メ%.0s' $(seq 40000); } >"$memo_file"
+    fi
+}
+# The notice of a Save cut short on the full disk, word for word: its window
+# id.
+expect_cut_short_notice() {
+    expect_box Vellon "テキストを保存できませんでした。
+$memo_file
+$reason
+ファイルは途中までしか書き込まれていません。
+テキストは復元用のコピーに残してあります。"
+}
 paste_memo() { # paste_memo TEXT: the memo's text replaced by TEXT
     offer_text "$1"
     click_client 150 100
@@ -95,12 +113,11 @@ unlock_folder
 # holes, under the size limit a UTF-8 file of three bytes a character,
 # whose recovery copy of two bytes a character fits below the limit.
 rm -f "$memo_file" "$box_texts"/*
+write_old_memo
 if [ -n "$small_disk" ]; then
-    truncate -s 200000 "$memo_file"
     memo=$(head -c 200000 /dev/zero | tr '\0' m)
     printf %s "$memo" >"$work/expected"
 else
-    { printf '\xef\xbb\xbf'; printf 'メ%.0s' $(seq 40000); } >"$memo_file"
     memo=$(printf 'あ%.0s' $(seq 40000))
     { printf '\xef\xbb\xbf'; printf %s "$memo"; } >"$work/expected"
 fi
@@ -109,13 +126,7 @@ start_locked
 fill_disk
 paste_memo "$memo"
 press Save
-box=$(message_box Vellon)
-expect_eq "$(box_text "$box")" "テキストを保存できませんでした。
-$memo_file
-$reason
-ファイルは途中までしか書き込まれていません。
-テキストは復元用のコピーに残してあります。" \
-    "the notice of a write cut short"
+box=$(expect_cut_short_notice)
 expect_eq "$(iconv -f UTF-16 -t UTF-8 "$copy_folder"/*)" "$memo" "the recovery copy"
 expect_eq "$(stat -c %s "$memo_file")" "$size" "the size of the file cut short"
 key_in_box "$box" Return
@@ -138,11 +149,7 @@ unlock_folder
 # short.
 [ -z "$small_disk" ] || rm -f "$app_dir/filler"
 rm -f "$memo_file" "$box_texts"/* "$bar_texts/bar.log"
-if [ -n "$small_disk" ]; then
-    truncate -s 200000 "$memo_file"
-else
-    { printf '\xef\xbb\xbf'; printf 'メ%.0s' $(seq 40000); } >"$memo_file"
-fi
+write_old_memo
 start_locked
 paste_memo "$memo"
 wait_memo "$memo" "the memo pasted over the file"
@@ -151,13 +158,7 @@ expect_bar "メモファイルがほかのプログラムで変更されまし�
 fill_disk
 press Save
 answer_box Vellon "メモファイルはほかで変更されています。上書きしますか？" Return
-box=$(message_box Vellon)
-expect_eq "$(box_text "$box")" "テキストを保存できませんでした。
-$memo_file
-$reason
-ファイルは途中までしか書き込まれていません。
-テキストは復元用のコピーに残してあります。" \
-    "the notice of a write cut short over the change"
+box=$(expect_cut_short_notice)
 wait_until 5 bar_closed ||
     fail "the question stayed in the bar after the write cut short over the change"
 key_in_box "$box" Return

@@ -8,7 +8,6 @@ install_app
 printf 'old\r\n' >"$memo_file"
 convert -size 8x8 'xc:rgb(10,200,10)' "BMP3:$picture_file"
 chmod 640 "$memo_file" "$picture_file"
-convert -size 20x10 'xc:rgb(200,30,40)' "$work/red.png"
 
 # Root writes anywhere: the memo pad runs as an ordinary user (nobody under
 # root), beside a folder that stays root's with mode 755, or loses its write
@@ -46,14 +45,7 @@ wait_until 5 cmp -s "$memo_file" "$work/expected" ||
 expect_same_file "$memo_file" "$memo_inode" "the memo file"
 no_notice || fail "a notice came after a Save that went through"
 
-offer_picture "$work/red.png"
-to_picture_mode
-wait_clip_enabled "a PNG"
-press Clip
-wait_until 5 pane_is 5 5 "200 30 40" || fail "Clip did not bring the picture: $(pane_colour 5 5) in the pane"
-press G-Save
-wait_until 5 bash -c "[ \"\$(identify -format %wx%h '$picture_file' 2>/dev/null)\" = 20x10 ]" ||
-    fail "G-Save did not write the picture file"
+clip_and_save_red_picture "$picture_file"
 expect_same_file "$picture_file" "$picture_inode" "the picture file"
 no_notice || fail "a notice came after a G-Save that went through"
 expect_eq "$(ls -A "$app_dir" | tr '\n' ' ')" "_vl.bmp _vl.txt vlpad " "files beside the program"
