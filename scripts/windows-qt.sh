@@ -12,9 +12,10 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${qt_version%%+*}
 cache="${VLPAD_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vlpad}"
 prefix="$cache/qt-$upstream-mingw64"
-# Only the modules and plugins the memo pad loads: Core, Gui, Widgets,
-# Network (the single-instance pipe), Test, the windows and offscreen
-# platforms and the JPEG reader. Debian's source lacks the Windows tablet
+# The modules and plugins the memo pad loads: Core, Gui, Widgets, Test, the
+# windows and offscreen platforms and the JPEG reader (Network is built
+# with them, as it was when the program used it: leaving it out now would
+# change the options and so build the cache again). Debian's source lacks the Windows tablet
 # header, and Direct2D's plugin would need DirectWrite 3.
 configure_options=(-release -shared
     -nomake examples -nomake tests -no-dbus -no-opengl -no-feature-vulkan -no-icu

@@ -8,7 +8,6 @@
 #include "window/prompts.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 using Answer = UserPrompts::Answer;

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QStringList>
-
 // The face of the program's own texts: captions, boxes, menus and memos.
 namespace UiFont {
 
-// The faces the application font is to take, in turn, or none where the
-// platform's default serves.
-QStringList faces();
-
-// Gives the application font those faces, at the default font's size.
-// Runs before any widget is made.
+// Gives the application font the faces the platform's own texts take, in
+// turn, at the default font's size, where the platform's default does not
+// serve. Runs before any widget is made.
 void apply();
 
 } // namespace UiFont

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
 
-namespace UiFont {
+namespace {
 
 // Qt takes its default from the system's message font, which a Japanese
 // Windows gives as one of its UI faces. Where the system names a face that
@@ -18,6 +19,10 @@ QStringList faces() {
             QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP"),
             QStringLiteral("Segoe UI")};
 }
+
+} // namespace
+
+namespace UiFont {
 
 void apply() {
     QFont font = QApplication::font();

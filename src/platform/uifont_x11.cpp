@@ -4,10 +4,6 @@
 // glyphs for Qt's default: nothing to change.
 namespace UiFont {
 
-QStringList faces() {
-    return {};
-}
-
 void apply() {}
 
 } // namespace UiFont

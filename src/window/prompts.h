@@ -4,7 +4,6 @@
 #include "window/userprompts.h"
 
 class MemoWindow;
-class QWidget;
 
 // The one front for what waits for the person: every question and notice
 // of the memo pad, and the popup menu. Each kind of box below says how it

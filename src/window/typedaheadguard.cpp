@@ -37,7 +37,6 @@ bool TypedAheadGuard::eventFilter(QObject *, QEvent *event) {
 
 void TypedAheadGuard::disarm() {
     m_moment.stop();
-    m_armed = false;
     m_waitingForPaint = true;
     for (QAbstractButton *button : std::as_const(m_buttons)) {
         if (button)
@@ -50,6 +49,5 @@ void TypedAheadGuard::arm() {
         if (button)
             button->setEnabled(true);
     }
-    m_armed = true;
     emit armed();
 }

@@ -23,8 +23,6 @@ public:
     TypedAheadGuard(QWidget *guarded, const QList<QAbstractButton *> &buttons,
                     QObject *parent = nullptr);
 
-    bool isArmed() const { return m_armed; }
-
 signals:
     // The buttons answer from now on.
     void armed();
@@ -38,6 +36,5 @@ private:
 
     QList<QPointer<QAbstractButton>> m_buttons;
     QTimer m_moment;
-    bool m_armed = false;
     bool m_waitingForPaint = false;
 };

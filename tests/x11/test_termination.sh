@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# SIGTERM, SIGINT, SIGHUP and the window manager's close all unload the
-# window: the settings are stored, the memo file is left as it was, and the
-# unsaved text is in the recovery copy.
+# SIGTERM, SIGINT, SIGHUP and the window manager's close all end the
+# program, the memo kept: the settings are stored, the memo file is left as
+# it was, and the unsaved text is in the recovery copy.
 source "$(dirname "$0")/lib.sh"
 install_app
 printf 'memo\r\n' >"$memo_file"
