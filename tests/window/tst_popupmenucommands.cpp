@@ -39,7 +39,7 @@ bool endsWithStampOf(const QString &text, const QString &before, const QDateTime
 
 } // namespace
 
-class TestMemoCommands : public QObject {
+class TestPopupMenuCommands : public QObject {
     Q_OBJECT
 private slots:
     void menuOpensAtThePointer_data();
@@ -57,13 +57,13 @@ private slots:
     void aboutBox();
 };
 
-void TestMemoCommands::menuOpensAtThePointer_data() {
+void TestPopupMenuCommands::menuOpensAtThePointer_data() {
     QTest::addColumn<bool>("byKeyboard");
     QTest::newRow("Menu clicked") << false;
     QTest::newRow("Menu pressed with Space, pointer elsewhere") << true;
 }
 
-void TestMemoCommands::menuOpensAtThePointer() {
+void TestPopupMenuCommands::menuOpensAtThePointer() {
     QFETCH(bool, byKeyboard);
     MemoWindowFixture f;
     MemoWindow &w = f.start();
@@ -81,7 +81,7 @@ void TestMemoCommands::menuOpensAtThePointer() {
     }
 }
 
-void TestMemoCommands::entriesReachTheirOperations_data() {
+void TestPopupMenuCommands::entriesReachTheirOperations_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("noticeTitle");
@@ -103,7 +103,7 @@ void TestMemoCommands::entriesReachTheirOperations_data() {
         << 11 << no << u"ばーじょん"_s << u"memo"_s << none << false;
 }
 
-void TestMemoCommands::entriesReachTheirOperations() {
+void TestPopupMenuCommands::entriesReachTheirOperations() {
     QFETCH(int, row);
     QFETCH(QString, question);
     QFETCH(QString, noticeTitle);
@@ -134,7 +134,7 @@ void TestMemoCommands::entriesReachTheirOperations() {
 }
 
 // The real menu triggers the entry itself; the command must not run it again.
-void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
+void TestPopupMenuCommands::realMenuRunsTheChosenEntryOnce() {
     QTemporaryDir dir;
     MessageBoxPrompts prompts;
     QtClipboardTransport clipboard;
@@ -170,14 +170,14 @@ void TestMemoCommands::realMenuRunsTheChosenEntryOnce() {
              qPrintable(text));
 }
 
-void TestMemoCommands::shortcutsActWhileTheMenuIsClosed_data() {
+void TestPopupMenuCommands::shortcutsActWhileTheMenuIsClosed_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("memoFile");
     QTest::newRow("Ctrl+S saves and ends") << int(Qt::Key_S) << "typed"_ba;
     QTest::newRow("Ctrl+Q ends without saving") << int(Qt::Key_Q) << "<missing>"_ba;
 }
 
-void TestMemoCommands::shortcutsActWhileTheMenuIsClosed() {
+void TestPopupMenuCommands::shortcutsActWhileTheMenuIsClosed() {
     QFETCH(int, key);
     QFETCH(QByteArray, memoFile);
     MemoWindowFixture f;
@@ -193,7 +193,7 @@ void TestMemoCommands::shortcutsActWhileTheMenuIsClosed() {
     QVERIFY(f.prompts.menuPlaces.isEmpty());
 }
 
-void TestMemoCommands::stampGoesIntoTheMainMemoFromTheSubMemo() {
+void TestPopupMenuCommands::stampGoesIntoTheMainMemoFromTheSubMemo() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -212,7 +212,7 @@ void TestMemoCommands::stampGoesIntoTheMainMemoFromTheSubMemo() {
 }
 
 // Picture mode hides the main memo, which cannot take the focus then.
-void TestMemoCommands::stampInPictureModeKeepsTheFocus() {
+void TestPopupMenuCommands::stampInPictureModeKeepsTheFocus() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -235,7 +235,7 @@ void TestMemoCommands::stampInPictureModeKeepsTheFocus() {
 
 // The stamp lands below the last line the user sees; the view follows it and
 // the caret waits after it.
-void TestMemoCommands::stampInALongMemoIsInView() {
+void TestPopupMenuCommands::stampInALongMemoIsInView() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -255,7 +255,7 @@ void TestMemoCommands::stampInALongMemoIsInView() {
     QVERIFY(memoText(memo).endsWith(u'Z'));
 }
 
-void TestMemoCommands::clearing_data() {
+void TestPopupMenuCommands::clearing_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("subShown");
     QTest::addColumn<Answer>("answer");
@@ -284,7 +284,7 @@ void TestMemoCommands::clearing_data() {
         << 5 << false << Answer::No << subQuestion << main << sub;
 }
 
-void TestMemoCommands::clearing() {
+void TestPopupMenuCommands::clearing() {
     QFETCH(int, row);
     QFETCH(bool, subShown);
     QFETCH(Answer, answer);
@@ -316,7 +316,7 @@ void TestMemoCommands::clearing() {
     QCOMPARE(f.memoFileBytes(), "on disk"_ba);
 }
 
-void TestMemoCommands::aboutBox() {
+void TestPopupMenuCommands::aboutBox() {
     MemoWindowFixture f;
     MemoWindow &w = f.start();
     setMemoText(w.controls().mainMemo, u"main"_s);
@@ -345,5 +345,5 @@ void TestMemoCommands::aboutBox() {
     QVERIFY(f.prompts.questions.isEmpty());
 }
 
-QTEST_MAIN(TestMemoCommands)
-#include "tst_memocommands.moc"
+QTEST_MAIN(TestPopupMenuCommands)
+#include "tst_popupmenucommands.moc"
