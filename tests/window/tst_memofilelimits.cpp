@@ -36,6 +36,19 @@ const QString incomplete = u"ファイルは途中までしか書き込まれて
 // When the memo file grows past the limit.
 enum class Grown { BeforeStart, WhileRunning, WhileAsked };
 
+// A UTF-8 memo file of 40,000 characters of three bytes each.
+const QByteArray oldMemo = "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8();
+
+// The memo files in a folder of their own, which a test may lock, and the
+// old memo file in it; false where the folder could not be made.
+bool writeOldMemoInAFolderOfItsOwn(MemoWindowFixture &f) {
+    f.files.dir = f.dir.filePath(u"app"_s);
+    if (!QDir().mkpath(f.files.dir))
+        return false;
+    f.writeFile(f.files.memoFile(), oldMemo);
+    return true;
+}
+
 QPlainTextEdit *mainMemo(MemoWindow &w) {
     return w.controls().mainMemo;
 }
@@ -229,11 +242,8 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
     QFETCH(bool, copyWritable);
     QFETCH(QStringList, lastLines);
     MemoWindowFixture f;
-    f.files.dir = f.dir.filePath(u"app"_s);
-    QVERIFY(QDir().mkpath(f.files.dir));
+    QVERIFY(writeOldMemoInAFolderOfItsOwn(f));
     const QString path = f.files.memoFile();
-    const QByteArray old = "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8();
-    f.writeFile(path, old);
     if (!copyWritable)
         f.writeFile(QFileInfo(f.recoveryFolder).path(), "a file where the folder goes");
     MemoWindow &w = f.startAndSettle();
@@ -255,9 +265,9 @@ void TestMemoFileLimits::inPlaceSaveWithoutRoom() {
         QVERIFY(!notice.value(2).isEmpty()); // the system's reason
         QCOMPARE(notice.mid(3), lastLines);
         if (lastLines.isEmpty())
-            QCOMPARE(f.memoFileBytes(), old);
+            QCOMPARE(f.memoFileBytes(), oldMemo);
         else
-            QVERIFY(f.memoFileBytes() != old && f.memoFileBytes() != saved);
+            QVERIFY(f.memoFileBytes() != oldMemo && f.memoFileBytes() != saved);
         if (!lastLines.isEmpty() && copyWritable)
             QCOMPARE(RecoveryFile::read(copyPath).text, memo);
         QTest::qWait(300);
@@ -292,10 +302,8 @@ void TestMemoFileLimits::inPlaceSaveOverAChangeAskedInTheBar() {
     QFETCH(int, characters);
     QFETCH(bool, cutShort);
     MemoWindowFixture f;
-    f.files.dir = f.dir.filePath(u"app"_s);
-    QVERIFY(QDir().mkpath(f.files.dir));
+    QVERIFY(writeOldMemoInAFolderOfItsOwn(f));
     const QString path = f.files.memoFile();
-    f.writeFile(path, "\xEF\xBB\xBF"_ba + QString(40000, u'メ').toUtf8());
     MemoWindow &w = f.startAndSettle();
     const QString memo(characters, u'あ');
     setMemoText(mainMemo(w), memo);

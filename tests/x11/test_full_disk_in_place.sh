@@ -61,6 +61,11 @@ start_locked() {
     lock_folder
     start_app_as_user
 }
+quit_locked() {
+    xdotool key ctrl+q
+    wait_app_exit
+    unlock_folder
+}
 # The memo file that Save writes over: on the small disk one of holes, else
 # a UTF-8 file.
 write_old_memo() {
@@ -104,9 +109,7 @@ press Save
 wait_until 5 bash -c "[ \$(stat -c %s '$memo_file') -eq 150000 ]" || fail "the later save did not go through"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
 expect_eq "$(bars_opened)" 0 "messages in the bar"
-xdotool key ctrl+q
-wait_app_exit
-unlock_folder
+quit_locked
 [ -z "$small_disk" ] || rm -f "$app_dir/filler"
 
 # As long a memo, cut short over the old bytes: on the small disk a file of
@@ -139,9 +142,7 @@ wait_until 5 cmp -s "$memo_file" "$work/expected" ||
 wait_until 5 bash -c "[ -z \"\$(ls -A '$copy_folder')\" ]" || fail "the recovery copy stayed after the save"
 expect_eq "$(boxes_shown)" 1 "boxes after the save that went through"
 expect_eq "$(bars_opened)" 0 "messages in the bar"
-xdotool key ctrl+q
-wait_app_exit
-unlock_folder
+quit_locked
 
 # The same memo, and another program changes the file in place before Save
 # (three bytes, which leave the holes around them as they were): the bar
@@ -170,6 +171,4 @@ press Save
 wait_until 5 cmp -s "$memo_file" "$work/expected" ||
     fail "the save after the write cut short over the change did not write the memo"
 expect_eq "$(boxes_shown)" 2 "boxes after the save that went through"
-xdotool key ctrl+q
-wait_app_exit
-unlock_folder
+quit_locked
