@@ -31,7 +31,7 @@ press Save
 wait_memo_file "kept " "Save"
 # A copy of unsaved text is named from the memo file's full path.
 xdotool type --delay 20 'unsaved'
-copy="$state/$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe="-._~"))' "$memo_file")"
+copy="$state/$(percent_encoded "$memo_file")"
 wait_until 10 test -s "$copy" || fail "no recovery copy for $memo_file: $(ls -A "$state" 2>&1)"
 
 clip_and_save_red_picture "$picture_file"

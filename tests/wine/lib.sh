@@ -25,6 +25,8 @@ unset settings_file
 
 # Drive Z: is the Linux file system's root.
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+# Qt names the memo file on drive Z: with forward slashes.
+program_memo_path() { echo "Z:$memo_file"; }
 
 # The box probe, built for Windows: Wine hands a program no variable that
 # starts with QT_, but passes WINEQT_X on as QT_X.

@@ -225,12 +225,25 @@ second_start_brings_back() { # second_start_brings_back WHAT
     wait_until 5 window_mapped || fail "$1: a second start did not bring the hidden window back"
 }
 
-# The recovery copy of the unsaved text: its file, its text ($(...) drops
-# the memo's last line break), whether it holds TEXT, whether there is one.
-recovery_copy() { ls -d "$recovery_dir"/* 2>/dev/null | first_line; }
+# TEXT percent-encoded, every byte but letters, digits and "-._~".
+percent_encoded() { # percent_encoded TEXT
+    python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe="-._~"))' "$1"
+}
+# The memo file's path as the program names it.
+program_memo_path() { echo "$memo_file"; }
+# The recovery copy of the unsaved text: its file (named after the memo
+# file's path), its text ($(...) drops the memo's last line break), whether
+# it holds TEXT, whether there is one, beside it a copy put off at an
+# offer. Only a whole copy counts: one being written is a temporary file
+# until it is renamed into place, and a kill then leaves no copy.
+recovery_copy() { echo "$recovery_dir/$(percent_encoded "$(program_memo_path)")"; }
 recovery_text() { iconv -f UTF-16 -t UTF-8 "$(recovery_copy)" 2>/dev/null; }
 recovery_holds() { [ "$(recovery_text)" = "$1" ]; } # recovery_holds TEXT
-recovery_kept() { [ -n "$(ls -A "$recovery_dir" 2>/dev/null)" ]; }
+recovery_kept() {
+    local copy
+    copy=$(recovery_copy)
+    [ -f "$copy" ] || compgen -G "$copy.later*" >/dev/null
+}
 no_recovery_copy() { ! recovery_kept; }
 
 # Waits for the memo pad to end; its exit status is then in app_status.
@@ -340,9 +353,19 @@ shown_box() { # shown_box TITLE
     return 1
 }
 
+# The titles of the program's windows on screen, to a line each.
+shown_window_names() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
+        xdotool getwindowname "$id" 2>/dev/null || true
+    done
+}
+
 # Waits for a message box titled TITLE and prints its window id.
 message_box() { # message_box TITLE
-    wait_until 10 shown_box "$1" >/dev/null || fail "no message box titled $1 was shown and written down"
+    wait_until 10 shown_box "$1" >/dev/null ||
+        fail "no message box titled $1 was shown and written down; the program shows" \
+            "[$(shown_window_names)], the probe wrote [$(ls "$box_texts" | tr '\n' ' ')]"
     shown_box "$1"
 }
 

@@ -14,8 +14,7 @@ xdotool type --delay 20 'typed '
 wait_until 10 recovery_holds 'typed on disk' || fail "no recovery copy after typing: $(recovery_text)"
 expect_eq "$(stat -c %a "$recovery_dir")" 700 "the state folder's mode"
 expect_eq "$(stat -c %a "$(recovery_copy)")" 600 "the recovery copy's mode"
-expect_eq "$(basename "$(recovery_copy)")" "$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$memo_file")" \
-    "the copy's name"
+expect_eq "$(ls -A "$recovery_dir")" "$(basename "$(recovery_copy)")" "the copies' folder"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 umask 022
