@@ -1,6 +1,7 @@
 #include "platform/foreground.h"
 
-#include <QWidget>
+#include "platform/nativewindow_win.h"
+
 #include <windows.h>
 
 namespace Foreground {
@@ -13,12 +14,12 @@ void handOver() {
 }
 
 void take(QWidget *window) {
-    const HWND handle = reinterpret_cast<HWND>(window->winId());
+    const HWND handle = nativeWindow(window);
     const HWND foreground = GetForegroundWindow();
     // Qt's activation called SetForegroundWindow, which Windows grants
     // after the program's own box (the user's last input was the program's)
     // and after a second start that handed the foreground over.
-    if (!foreground || foreground == handle)
+    if (!handle || !foreground || foreground == handle)
         return;
     // Refused: the user typed in another program and then rested the
     // pointer in the corner, which gives no input to this one. The corner

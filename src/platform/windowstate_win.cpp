@@ -1,5 +1,7 @@
 #include "platform/windowstate.h"
 
+#include "platform/nativewindow_win.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <windows.h>
@@ -15,7 +17,9 @@ namespace WindowState {
 void prepareForMap(QWidget *window) {
     // Qt sets the extended style anew only when the window's flags change,
     // which hides the window; this runs again before it is shown.
-    const HWND handle = reinterpret_cast<HWND>(window->winId());
+    const HWND handle = nativeWindow(window);
+    if (!handle)
+        return;
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
     const LONG_PTR tool = (style | WS_EX_TOOLWINDOW) & ~LONG_PTR(WS_EX_APPWINDOW);
     if (tool != style)
