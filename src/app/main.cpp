@@ -14,11 +14,11 @@
 #include "storage/recoveryfile.h"
 #include "storage/texts.h"
 #include "storage/vlpadlog.h"
+#include "window/applicationstyle.h"
 #include "window/caretblink.h"
 #include "window/prompts.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[]) {
     ProcessSetup::beforeApplication();
@@ -28,7 +28,7 @@ int main(int argc, char *argv[]) {
     installPlatformTranslations(app);
     // Fusion for the memos, the menu and the boxes; the button column has a
     // style of its own, with faces in their back colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(makeApplicationStyle());
     UiFont::apply();
     QApplication::setQuitOnLastWindowClosed(false);
     // The memo pad sits on screen all day: the caret blinks only while the
