@@ -1,11 +1,12 @@
 #include "window/columnstyle.h"
 
+#include "window/bevel.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
         if (element == PE_PanelButtonCommand) {
             const bool pressed = option->state & (State_Sunken | State_On);
             const QBrush face = option->palette.brush(QPalette::Button);
-            qDrawWinButton(painter, option->rect, option->palette, pressed, &face);
+            Bevel::drawButton(painter, option->rect, option->palette, pressed, &face);
             return;
         }
         // The focus shows once the keyboard has moved it (Tab), never where

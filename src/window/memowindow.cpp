@@ -3,6 +3,7 @@
 #include "layout/twips.h"
 #include "platform/foreground.h"
 #include "platform/windowstate.h"
+#include "window/bevel.h"
 #include "window/columntooltips.h"
 #include "window/memofocus.h"
 #include "window/monitorwatch.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -110,7 +110,7 @@ void MemoWindow::showEvent(QShowEvent *event) {
 
 void MemoWindow::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), false);
+    Bevel::drawPanel(&painter, rect(), palette(), false);
     painter.setPen(palette().color(QPalette::Window));
     painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }
