@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -43,7 +44,6 @@ MemoWindow::MemoWindow(QWidget *parent)
     setWindowTitle(QString());
     // The window has no caption to read out.
     setAccessibleName(QStringLiteral("vlpad"));
-    setWindowIcon(builtInIcon());
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
     m_memoFocus =
@@ -109,6 +109,13 @@ void MemoWindow::showEvent(QShowEvent *event) {
 }
 
 void MemoWindow::paintEvent(QPaintEvent *) {
+    // The icon is for the window manager's lists, not for the window, and
+    // reading it costs the first frame a picture decoder: it comes once the
+    // first frame is painted.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(builtInIcon()); });
+    }
     QPainter painter(this);
     Bevel::drawPanel(&painter, rect(), palette(), false);
     painter.setPen(palette().color(QPalette::Window));

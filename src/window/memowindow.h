@@ -57,4 +57,5 @@ private:
     MemoFocus *m_memoFocus;
     MonitorWatch *m_monitorWatch;
     std::function<void()> m_wayOut;
+    bool m_iconSet = false;
 };

@@ -317,8 +317,12 @@ void TestWindowControls::windowHasNoCaptionAndAFixedSize() {
     QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QVERIFY(!w.windowIcon().isNull());
     QCOMPARE(w.clientArea()->geometry(), QRect(3, 3, w.width() - 6, w.height() - 6));
+    // The icon comes once the window has painted its first frame.
+    QVERIFY(w.windowIcon().isNull());
+    MemoWindow &shown = m_fixture->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(!shown.windowIcon().isNull());
 }
 
 void TestWindowControls::pasteIntoAMemo_data() {
