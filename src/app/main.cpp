@@ -3,6 +3,7 @@
 #include "app/platformtranslations.h"
 #include "app/unexpectedexit.h"
 #include "commands/wayout.h"
+#include "platform/deferredclipboardtransport.h"
 #include "platform/foreground.h"
 #include "platform/instancelock.h"
 #include "platform/makeclipboardtransport.h"
@@ -65,13 +66,13 @@ int main(int argc, char *argv[]) {
             << "A second start cannot bring this copy back:" << showRequests.errorString();
 
     // The X server's or Windows' clipboard, asked without waiting on the GUI
-    // thread for its owner; Qt's elsewhere.
-    const std::unique_ptr<ClipboardTransport> clipboard = makeClipboardTransport();
+    // thread for its owner; Qt's elsewhere. Opened once the window shows.
+    DeferredClipboardTransport clipboard(makeClipboardTransport);
     // Where the memo file and the picture file are kept is chosen once, here:
     // beside the program, or in the user's folder where the program's folder
     // is not the user's.
     MemoPad pad(AppFiles::choose(AppFiles::programFolder(), AppFiles::userFolder()),
-                StoredSettings::forUser(), RecoveryFile::defaultFolder(), *clipboard, boxes);
+                StoredSettings::forUser(), RecoveryFile::defaultFolder(), clipboard, boxes);
     TerminationSignals termination;
     // A signal ends the program its one way out, and so does the window
     // manager's close, also while a question or a notice is open: the

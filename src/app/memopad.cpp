@@ -100,6 +100,7 @@ void MemoPad::buildSubsystems(std::function<void()> quit) {
              *m_cornerWatch, m_prompts);
     // Each tick first looks at the corner, then sets Clip's enabled state.
     connect(m_cornerWatch, &CornerWatch::ticked, m_picture, &PictureCommands::followClipboard);
+    connect(&m_window, &MemoWindow::firstFramePainted, m_picture, &PictureCommands::watchClipboard);
 
     m_wayOut = new WayOut(
         {

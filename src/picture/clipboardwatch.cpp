@@ -5,8 +5,13 @@
 
 ClipboardWatch::ClipboardWatch(ClipboardTransport &clipboard, QObject *parent)
     : QObject(parent)
-    , m_clipboard(clipboard) {
-    connect(&clipboard, &ClipboardTransport::changed, this, &ClipboardWatch::askOwner);
+    , m_clipboard(clipboard) {}
+
+void ClipboardWatch::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    connect(&m_clipboard, &ClipboardTransport::changed, this, &ClipboardWatch::askOwner);
     askOwner();
 }
 

@@ -46,7 +46,12 @@ void PictureCommands::switchMode() {
     m_controls.splitBar->setVisible(!picture);
 }
 
+void PictureCommands::watchClipboard() {
+    m_clipboardWatch->start();
+}
+
 void PictureCommands::followClipboard() {
+    watchClipboard();
     m_controls.clipButton->setEnabled(m_clipboardWatch->holdsPicture());
 }
 

@@ -40,6 +40,11 @@ public:
     void showPictureFile();
     // Shows the controls of the mode that the toggle's state names.
     void switchMode();
+    // Starts asking the clipboard's owner whether it holds a picture: once
+    // the window is on screen, since the clipboard is opened at the first
+    // question, or at the first tick where the window was hidden before it
+    // painted.
+    void watchClipboard();
     // Enables Clip where the clipboard holds a picture that it can take, as
     // far as the clipboard's owner has answered; at every tick of the corner
     // watch, in either mode, with the window shown or hidden.

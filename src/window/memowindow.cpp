@@ -44,6 +44,9 @@ MemoWindow::MemoWindow(QWidget *parent)
     setWindowTitle(QString());
     // The window has no caption to read out.
     setAccessibleName(QStringLiteral("vlpad"));
+    // The icon is for the window manager's lists, not for the window, and
+    // reading it costs the first frame a picture decoder.
+    connect(this, &MemoWindow::firstFramePainted, this, [this] { setWindowIcon(builtInIcon()); });
     m_client->setObjectName(QStringLiteral("client"));
     m_controls = WindowControls::build(this, m_client);
     m_memoFocus =
@@ -109,12 +112,9 @@ void MemoWindow::showEvent(QShowEvent *event) {
 }
 
 void MemoWindow::paintEvent(QPaintEvent *) {
-    // The icon is for the window manager's lists, not for the window, and
-    // reading it costs the first frame a picture decoder: it comes once the
-    // first frame is painted.
-    if (!m_iconSet) {
-        m_iconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(builtInIcon()); });
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &MemoWindow::firstFramePainted);
     }
     QPainter painter(this);
     Bevel::drawPanel(&painter, rect(), palette(), false);

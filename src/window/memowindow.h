@@ -46,6 +46,11 @@ public:
     // the window closes behind.
     void setWayOut(std::function<void()> wayOut) { m_wayOut = std::move(wayOut); }
 
+signals:
+    // Once, after the window's first frame is on screen: for what the first
+    // frame does not show and costs it time to make.
+    void firstFramePainted();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -57,5 +62,5 @@ private:
     MemoFocus *m_memoFocus;
     MonitorWatch *m_monitorWatch;
     std::function<void()> m_wayOut;
-    bool m_iconSet = false;
+    bool m_painted = false;
 };

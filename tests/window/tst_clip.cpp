@@ -2,6 +2,7 @@
 #include "picture/clipboardpicturetaker.h"
 #include "picture/clipboardwatch.h"
 #include "picturesamples.h"
+#include "platform/deferredclipboardtransport.h"
 #include "scriptedclipboard.h"
 #include "window/picturepane.h"
 
@@ -48,6 +49,7 @@ private slots:
     void watchFollowsTheOwnersOffer();
     void watchCountsALateAnswerOnlyFromTheOwner();
     void watchGivesUpAnOwnerThatNeverAnswers();
+    void clipboardOpenedAtTheFirstQuestion();
     // Clip itself.
     void clipTakesTheBestOfferedPicture_data();
     void clipTakesTheBestOfferedPicture();
@@ -77,6 +79,7 @@ void TestClip::watchFollowsTheOwnersOffer() {
     // The owner before offers the opposite, so the change shows either way.
     clipboard.takeOver(holdsPicture ? textOffer : pngOffer(solid(1, 1, Qt::blue)));
     ClipboardWatch watch(clipboard);
+    watch.start();
     QVERIFY(!watch.holdsPicture());
     QTRY_COMPARE(watch.holdsPicture(), !holdsPicture);
 
@@ -92,6 +95,9 @@ void TestClip::watchCountsALateAnswerOnlyFromTheOwner() {
     ScriptedClipboard clipboard;
     clipboard.takeOver(pngOffer(solid(3, 3, Qt::red)), Owner::AnswersLate);
     ClipboardWatch watch(clipboard);
+    // Nothing is asked before the watch starts.
+    QCOMPARE(clipboard.openQuestions(), 0);
+    watch.start();
     QCOMPARE(clipboard.openQuestions(), 1);
     QVERIFY(!watch.holdsPicture());
     clipboard.answerLate();
@@ -110,6 +116,7 @@ void TestClip::watchGivesUpAnOwnerThatNeverAnswers() {
     ScriptedClipboard clipboard;
     clipboard.takeOver(pngOffer(solid(3, 3, Qt::red)));
     ClipboardWatch watch(clipboard);
+    watch.start();
     QTRY_VERIFY(watch.holdsPicture());
 
     clipboard.takeOver(pngOffer(solid(3, 3, Qt::red)), Owner::NeverAnswers);
@@ -121,6 +128,30 @@ void TestClip::watchGivesUpAnOwnerThatNeverAnswers() {
     QCOMPARE(clipboard.openQuestions(), 1);
     QTRY_VERIFY(watch.holdsPicture());
     QCOMPARE(clipboard.openQuestions(), 0);
+}
+
+// The clipboard is opened once, when the watch starts, and its changes
+// reach the watch.
+void TestClip::clipboardOpenedAtTheFirstQuestion() {
+    int opened = 0;
+    ScriptedClipboard *clipboard = nullptr;
+    DeferredClipboardTransport deferred([&] {
+        ++opened;
+        auto made = std::make_unique<ScriptedClipboard>();
+        made->takeOver(textOffer);
+        clipboard = made.get();
+        return made;
+    });
+    ClipboardWatch watch(deferred);
+    QCOMPARE(opened, 0);
+    watch.start();
+    QCOMPARE(opened, 1);
+    QTRY_COMPARE(clipboard->openQuestions(), 0);
+    QVERIFY(!watch.holdsPicture());
+
+    clipboard->takeOver(pngOffer(solid(3, 3, Qt::red)));
+    QTRY_VERIFY(watch.holdsPicture());
+    QCOMPARE(opened, 1);
 }
 
 void TestClip::clipTakesTheBestOfferedPicture_data() {
