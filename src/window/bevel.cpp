@@ -15,20 +15,36 @@ bool fillsLikeQt(const QPainter *painter, const QRect &rect) {
            painter->device()->devicePixelRatio() == 1.0 && rect.width() >= 3 && rect.height() >= 3;
 }
 
-// The outer edges in topLeft and bottomRight, the inner ones in innerTopLeft
-// and innerBottomRight, each edge a row and a column meeting in a corner.
-void drawShades(QPainter *painter, const QRect &rect, const QColor &topLeft,
-                const QColor &bottomRight, const QColor &innerTopLeft,
-                const QColor &innerBottomRight, const QBrush *fill) {
+// The colours of a bevel's edges: the outer ones, then the inner ones, each
+// edge a row and a column meeting in a corner.
+struct Shades {
+    QPalette::ColorRole topLeft;
+    QPalette::ColorRole bottomRight;
+    QPalette::ColorRole innerTopLeft;
+    QPalette::ColorRole innerBottomRight;
+};
+
+using QtBevel = void (*)(QPainter *, const QRect &, const QPalette &, bool, const QBrush *);
+
+void draw(QPainter *painter, const QRect &rect, const QPalette &palette, const QBrush *fill,
+          const Shades &shades, QtBevel drawnByQt, bool sunken) {
+    if (!fillsLikeQt(painter, rect)) {
+        drawnByQt(painter, rect, palette, sunken, fill);
+        return;
+    }
     const int x = rect.x();
     const int y = rect.y();
     const int w = rect.width();
     const int h = rect.height();
+    const QColor topLeft = palette.color(shades.topLeft);
+    const QColor bottomRight = palette.color(shades.bottomRight);
     painter->fillRect(x, y, w - 1, 1, topLeft);
     painter->fillRect(x, y + 1, 1, h - 2, topLeft);
     painter->fillRect(x, y + h - 1, w, 1, bottomRight);
     painter->fillRect(x + w - 1, y, 1, h - 1, bottomRight);
     if (w > 4 && h > 4) {
+        const QColor innerTopLeft = palette.color(shades.innerTopLeft);
+        const QColor innerBottomRight = palette.color(shades.innerBottomRight);
         painter->fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
         painter->fillRect(x + 1, y + 2, 1, h - 4, innerTopLeft);
         painter->fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
@@ -42,28 +58,18 @@ void drawShades(QPainter *painter, const QRect &rect, const QColor &topLeft,
 
 void Bevel::drawButton(QPainter *painter, const QRect &rect, const QPalette &palette, bool sunken,
                        const QBrush *fill) {
-    if (!fillsLikeQt(painter, rect)) {
-        qDrawWinButton(painter, rect, palette, sunken, fill);
-        return;
-    }
-    if (sunken)
-        drawShades(painter, rect, palette.shadow().color(), palette.light().color(),
-                   palette.dark().color(), palette.button().color(), fill);
-    else
-        drawShades(painter, rect, palette.light().color(), palette.shadow().color(),
-                   palette.button().color(), palette.dark().color(), fill);
+    static constexpr Shades raised = {QPalette::Light, QPalette::Shadow, QPalette::Button,
+                                      QPalette::Dark};
+    static constexpr Shades pressed = {QPalette::Shadow, QPalette::Light, QPalette::Dark,
+                                       QPalette::Button};
+    draw(painter, rect, palette, fill, sunken ? pressed : raised, qDrawWinButton, sunken);
 }
 
 void Bevel::drawPanel(QPainter *painter, const QRect &rect, const QPalette &palette, bool sunken,
                       const QBrush *fill) {
-    if (!fillsLikeQt(painter, rect)) {
-        qDrawWinPanel(painter, rect, palette, sunken, fill);
-        return;
-    }
-    if (sunken)
-        drawShades(painter, rect, palette.dark().color(), palette.light().color(),
-                   palette.shadow().color(), palette.midlight().color(), fill);
-    else
-        drawShades(painter, rect, palette.light().color(), palette.shadow().color(),
-                   palette.midlight().color(), palette.dark().color(), fill);
+    static constexpr Shades raised = {QPalette::Light, QPalette::Shadow, QPalette::Midlight,
+                                      QPalette::Dark};
+    static constexpr Shades pressed = {QPalette::Dark, QPalette::Light, QPalette::Shadow,
+                                       QPalette::Midlight};
+    draw(painter, rect, palette, fill, sunken ? pressed : raised, qDrawWinPanel, sunken);
 }
