@@ -8,10 +8,10 @@ class ClipboardQuestion;
 class ClipboardTransport;
 
 // Knows whether the clipboard holds a picture that Clip can take, asking
-// from start() on, once per clipboard change. The question goes to the program that owns the
-// clipboard, which may never answer; the watch asks without waiting and
-// counts a question unanswered as no picture, so a timer that runs all day
-// never waits on it.
+// from start() on, once per clipboard change. The question goes to the
+// program that owns the clipboard, which may never answer; the watch asks
+// without waiting and counts a question unanswered as no picture, so a timer
+// that runs all day never waits on it.
 class ClipboardWatch : public QObject {
     Q_OBJECT
 public:
